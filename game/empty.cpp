@@ -1,0 +1,1 @@
+// Keeps the game library linkable before any game code exists.
