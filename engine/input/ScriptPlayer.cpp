@@ -1,0 +1,177 @@
+#include "engine/input/ScriptPlayer.h"
+
+#include <algorithm>
+
+#include "engine/input/Trace.h"
+
+namespace eng {
+
+namespace {
+// Float steps of 1/60 add up to just under whole seconds.
+constexpr float kTimeSlack = 1e-4f;
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(InputScript script, ScriptTargets& targets, int firstPointerId)
+    : script_(std::move(script)), targets_(targets), nextPointerId_(firstPointerId) {}
+
+bool ScriptPlayer::finished() const {
+    return failed() || (next_ >= script_.commands().size() && running_.empty() && !wait_);
+}
+
+bool ScriptPlayer::Expired(const ScriptDuration& d, float elapsed, int frames) {
+    return d.inFrames ? frames >= d.frames : elapsed + kTimeSlack >= d.seconds;
+}
+
+void ScriptPlayer::Poll(int64_t, float dt, std::vector<InputEvent>& out) {
+    if (failed()) return;
+    for (Activity& a : running_) Advance(a, dt, out);
+    bool blocked = std::any_of(running_.begin(), running_.end(), [](const Activity& a) { return a.blocking && !a.done; });
+    std::erase_if(running_, [](const Activity& a) { return a.done; });
+
+    if (wait_) {
+        waitElapsed_ += dt;
+        ++waitFrames_;
+        if (Expired(*wait_, waitElapsed_, waitFrames_)) wait_.reset();
+    }
+    while (!blocked && !wait_ && next_ < script_.commands().size()) {
+        const ScriptCommand& c = script_.commands()[next_++];
+        if (!Run(c, out)) return;
+        blocked = !c.background && c.op != ScriptCommand::Op::Wait && c.op != ScriptCommand::Op::AssertActive &&
+                  c.op != ScriptCommand::Op::AssertInactive;
+    }
+}
+
+void ScriptPlayer::Advance(Activity& a, float dt, std::vector<InputEvent>& out) {
+    a.elapsed += dt;
+    ++a.frames;
+    using Op = ScriptCommand::Op;
+    switch (a.op) {
+        case Op::Tap:
+            out.push_back(InputEvent::PointerUp(a.pointerId, a.start));
+            a.done = true;
+            break;
+        case Op::Press:
+            out.push_back(InputEvent::KeyUp(a.key));
+            a.done = true;
+            break;
+        case Op::Hold:
+            if (Expired(a.duration, a.elapsed, a.frames)) {
+                out.push_back(InputEvent::KeyUp(a.key));
+                a.done = true;
+            }
+            break;
+        case Op::Joystick:
+            if (a.frames == 1) out.push_back(InputEvent::PointerMove(a.pointerId, a.start + a.delta));
+            if (Expired(a.duration, a.elapsed, a.frames)) {
+                out.push_back(InputEvent::PointerUp(a.pointerId, a.start + a.delta));
+                a.done = true;
+            }
+            break;
+        case Op::Look: {
+            // The release comes one frame after arriving, so the last step of
+            // the drag is still seen as movement of a held touch.
+            if (a.arrived) {
+                out.push_back(InputEvent::PointerUp(a.pointerId, a.start + a.delta));
+                a.done = true;
+                break;
+            }
+            float f = a.duration.inFrames ? float(a.frames) / float(std::max(1, a.duration.frames))
+                                          : (a.duration.seconds > 0 ? a.elapsed / a.duration.seconds : 1.0f);
+            if (f + kTimeSlack >= 1.0f) {
+                f = 1.0f;
+                a.arrived = true;
+            }
+            out.push_back(InputEvent::PointerMove(a.pointerId, a.start + a.delta * f));
+            break;
+        }
+        default:
+            a.done = true;
+            break;
+    }
+}
+
+bool ScriptPlayer::Run(const ScriptCommand& c, std::vector<InputEvent>& out) {
+    using Op = ScriptCommand::Op;
+    switch (c.op) {
+        case Op::Wait:
+            waitElapsed_ = 0;
+            waitFrames_ = 0;
+            if (c.duration.inFrames ? c.duration.frames > 0 : c.duration.seconds > 0) wait_ = c.duration;
+            return true;
+        case Op::Tap: return StartTap(c, out);
+        case Op::Press:
+        case Op::Hold: {
+            out.push_back(InputEvent::KeyDown(c.target));
+            Activity a{c.op, c.duration};
+            a.key = c.target;
+            Start(std::move(a), c);
+            return true;
+        }
+        case Op::Joystick: return StartJoystick(c, out);
+        case Op::Look: return StartLook(c, out);
+        case Op::AssertActive:
+        case Op::AssertInactive: return CheckActive(c);
+    }
+    return true;
+}
+
+void ScriptPlayer::Start(Activity a, const ScriptCommand& c) {
+    a.blocking = !c.background;
+    running_.push_back(std::move(a));
+}
+
+bool ScriptPlayer::StartTap(const ScriptCommand& c, std::vector<InputEvent>& out) {
+    ScriptTargets::Element e = targets_.FindElement(c.target);
+    if (!e.found) return Fail(c, "no object named '" + c.target + "'");
+    if (!e.active) return Fail(c, "'" + c.target + "' is not active");
+    Activity a{c.op, c.duration};
+    a.pointerId = nextPointerId_++;
+    a.start = e.centre;
+    out.push_back(InputEvent::PointerDown(a.pointerId, a.start));
+    Start(std::move(a), c);
+    return true;
+}
+
+bool ScriptPlayer::StartJoystick(const ScriptCommand& c, std::vector<InputEvent>& out) {
+    std::optional<ScriptTargets::Stick> stick = targets_.Joystick();
+    if (!stick) return Fail(c, "there is no active joystick");
+    Activity a{c.op, c.duration};
+    a.pointerId = nextPointerId_++;
+    a.start = stick->centre;
+    a.delta = Vector2::ClampMagnitude(c.vector, 1.0f) * stick->range;
+    out.push_back(InputEvent::PointerDown(a.pointerId, a.start));
+    Start(std::move(a), c);
+    return true;
+}
+
+bool ScriptPlayer::StartLook(const ScriptCommand& c, std::vector<InputEvent>& out) {
+    std::optional<Vector2> pad = targets_.LookPad();
+    if (!pad) return Fail(c, "there is no active look pad");
+    Activity a{c.op, c.duration};
+    a.pointerId = nextPointerId_++;
+    a.start = *pad;
+    a.delta = c.vector;
+    out.push_back(InputEvent::PointerDown(a.pointerId, a.start));
+    Start(std::move(a), c);
+    return true;
+}
+
+bool ScriptPlayer::CheckActive(const ScriptCommand& c) {
+    bool wantActive = c.op == ScriptCommand::Op::AssertActive;
+    std::string what = std::string(wantActive ? "active " : "inactive ") + c.target;
+    ScriptTargets::Element e = targets_.FindElement(c.target);
+    if (!e.found) return Fail(c, "no object named '" + c.target + "'");
+    if (e.active != wantActive) {
+        Trace::Emit(TraceKind::Assert, what + " failed (line " + std::to_string(c.line) + ")");
+        return Fail(c, "assertion failed: '" + c.target + "' is " + (e.active ? "active" : "not active"));
+    }
+    Trace::Emit(TraceKind::Assert, what + " ok (line " + std::to_string(c.line) + ")");
+    return true;
+}
+
+bool ScriptPlayer::Fail(const ScriptCommand& c, const std::string& what) {
+    error_ = script_.sourceName() + ":" + std::to_string(c.line) + ": " + what;
+    return false;
+}
+
+}  // namespace eng

@@ -1,0 +1,85 @@
+#pragma once
+// Plays an InputScript frame by frame as input events. What the script names
+// (a UI element, the stick, the look pad) is looked up through ScriptTargets,
+// which the UI provides; the player itself knows nothing of objects.
+//
+// A failed lookup or assertion stops the script: failed() turns true, error()
+// says "file:line: what", and no further events are produced.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSource.h"
+
+namespace eng {
+
+class ScriptTargets {
+public:
+    struct Element {
+        bool found = false;
+        bool active = false;  // active in the hierarchy
+        Vector2 centre;       // screen pixels
+    };
+    struct Stick {
+        Vector2 centre;  // where a touch picks the stick up
+        float range = 0;  // pixels of push for full deflection
+    };
+
+    virtual ~ScriptTargets() = default;
+    // By object name, or by a path of names "Canvas/Home/BtnPlay".
+    virtual Element FindElement(std::string_view nameOrPath) = 0;
+    virtual std::optional<Stick> Joystick() = 0;
+    virtual std::optional<Vector2> LookPad() = 0;
+};
+
+class ScriptPlayer : public InputSource {
+public:
+    // Scripted touches use pointer ids from `firstPointerId` up, away from the
+    // mouse (0) and from real fingers.
+    ScriptPlayer(InputScript script, ScriptTargets& targets, int firstPointerId = 1);
+
+    void Poll(int64_t frame, float dt, std::vector<InputEvent>& out) override;
+
+    bool finished() const;
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+
+private:
+    struct Activity {
+        ScriptCommand::Op op;
+        ScriptDuration duration;
+        std::string key;
+        int pointerId = 0;
+        Vector2 start, delta;
+        float elapsed = 0;
+        int frames = 0;
+        bool arrived = false;
+        bool done = false;
+        bool blocking = false;
+    };
+
+    void Advance(Activity& a, float dt, std::vector<InputEvent>& out);
+    bool Run(const ScriptCommand& c, std::vector<InputEvent>& out);
+    bool StartTap(const ScriptCommand& c, std::vector<InputEvent>& out);
+    bool StartJoystick(const ScriptCommand& c, std::vector<InputEvent>& out);
+    bool StartLook(const ScriptCommand& c, std::vector<InputEvent>& out);
+    bool CheckActive(const ScriptCommand& c);
+    void Start(Activity a, const ScriptCommand& c);
+    bool Fail(const ScriptCommand& c, const std::string& what);
+    static bool Expired(const ScriptDuration& d, float elapsed, int frames);
+
+    InputScript script_;
+    ScriptTargets& targets_;
+    size_t next_ = 0;
+    std::vector<Activity> running_;
+    std::optional<ScriptDuration> wait_;
+    float waitElapsed_ = 0;
+    int waitFrames_ = 0;
+    int nextPointerId_;
+    std::string error_;
+};
+
+}  // namespace eng

@@ -1,0 +1,274 @@
+#include "engine/nav/NavMesh.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kMaxPathPolys = 512;
+constexpr int kMaxVertsPerPoly = 6;
+constexpr unsigned short kWalkFlag = 1;
+
+// Owning wrappers so that every early return of the bake frees what it made.
+struct RecastScratch {
+    rcHeightfield* solid = nullptr;
+    rcCompactHeightfield* compact = nullptr;
+    rcContourSet* contours = nullptr;
+    rcPolyMesh* polys = nullptr;
+    rcPolyMeshDetail* detail = nullptr;
+    ~RecastScratch() {
+        rcFreeHeightField(solid);
+        rcFreeCompactHeightfield(compact);
+        rcFreeContourSet(contours);
+        rcFreePolyMesh(polys);
+        rcFreePolyMeshDetail(detail);
+    }
+};
+
+bool Fail(const char* step) {
+    Log::Warning(std::string("NavMesh bake failed: ") + step);
+    return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- geometry
+
+int NavMeshGeometry::AddVertex(Vector3 v) {
+    vertices_.push_back(v.x);
+    vertices_.push_back(v.y);
+    vertices_.push_back(v.z);
+    return vertexCount() - 1;
+}
+
+void NavMeshGeometry::AddTriangle(Vector3 a, Vector3 b, Vector3 c) {
+    int ia = AddVertex(a);
+    int ib = AddVertex(b);
+    int ic = AddVertex(c);
+    indices_.insert(indices_.end(), {ia, ib, ic});
+}
+
+void NavMeshGeometry::AddBox(Vector3 center, Vector3 h, Quaternion rotation) {
+    int base = vertexCount();
+    for (int i = 0; i < 8; ++i) {
+        Vector3 local{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z};
+        AddVertex(center + rotation * local);
+    }
+    // Each face as two triangles whose normal (v1-v0) x (v2-v0) points outwards.
+    static const int faces[12][3] = {
+        {2, 6, 3}, {3, 6, 7},  // top (+y)
+        {0, 1, 4}, {1, 5, 4},  // bottom (-y)
+        {1, 3, 5}, {3, 7, 5},  // +x
+        {0, 4, 2}, {2, 4, 6},  // -x
+        {4, 5, 6}, {5, 7, 6},  // +z
+        {0, 2, 1}, {1, 2, 3},  // -z
+    };
+    for (const auto& f : faces) indices_.insert(indices_.end(), {base + f[0], base + f[1], base + f[2]});
+}
+
+void NavMeshGeometry::Append(const std::vector<Vector3>& vertices, const std::vector<int>& indices) {
+    int base = vertexCount();
+    for (const Vector3& v : vertices) AddVertex(v);
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        bool inRange = true;
+        for (size_t k = 0; k < 3; ++k) inRange = inRange && indices[i + k] >= 0 && indices[i + k] < static_cast<int>(vertices.size());
+        if (!inRange) continue;  // a broken index would make Recast read out of bounds
+        indices_.insert(indices_.end(), {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
+    }
+}
+
+// ---------------------------------------------------------------- mesh
+
+struct NavMesh::Impl {
+    dtNavMesh* mesh = nullptr;
+    dtNavMeshQuery* query = nullptr;
+    dtQueryFilter filter;
+    int polyCount = 0;
+
+    Impl() {
+        filter.setIncludeFlags(kWalkFlag);
+        filter.setExcludeFlags(0);
+    }
+    ~Impl() { Release(); }
+    void Release() {
+        dtFreeNavMeshQuery(query);
+        dtFreeNavMesh(mesh);
+        query = nullptr;
+        mesh = nullptr;
+        polyCount = 0;
+    }
+    dtPolyRef Nearest(Vector3 p, Vector3 extents, float* onMesh) const {
+        if (!query) return 0;
+        const float center[3] = {p.x, p.y, p.z};
+        const float half[3] = {extents.x, extents.y, extents.z};
+        dtPolyRef ref = 0;
+        if (dtStatusFailed(query->findNearestPoly(center, half, &filter, &ref, onMesh))) return 0;
+        return ref;
+    }
+};
+
+NavMesh::NavMesh() : impl_(std::make_unique<Impl>()) {}
+NavMesh::~NavMesh() = default;
+
+void NavMesh::Clear() { impl_->Release(); }
+bool NavMesh::valid() const { return impl_->query != nullptr; }
+int NavMesh::polygonCount() const { return impl_->polyCount; }
+dtNavMesh* NavMesh::detourMesh() const { return impl_->mesh; }
+const dtNavMeshQuery* NavMesh::query() const { return impl_->query; }
+
+bool NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshSettings& s) {
+    Clear();
+    settings_ = s;
+    if (geometry.empty()) return Fail("no geometry");
+    if (s.cellSize <= 0 || s.cellHeight <= 0 || s.agentHeight <= 0) return Fail("bad settings");
+
+    rcConfig cfg{};
+    cfg.cs = s.cellSize;
+    cfg.ch = s.cellHeight;
+    cfg.walkableSlopeAngle = Mathf::Clamp(s.agentMaxSlope, 0.0f, 89.9f);
+    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = static_cast<int>(s.minRegionArea);
+    cfg.mergeRegionArea = 20;
+    cfg.maxVertsPerPoly = kMaxVertsPerPoly;
+    cfg.detailSampleDist = cfg.cs * 6.0f;
+    cfg.detailSampleMaxError = cfg.ch;
+
+    const float* verts = geometry.vertices().data();
+    const int nv = geometry.vertexCount();
+    const int* tris = geometry.indices().data();
+    const int nt = geometry.triangleCount();
+    rcCalcBounds(verts, nv, cfg.bmin, cfg.bmax);
+    // Headroom above the highest surface so agents standing on it fit.
+    cfg.bmax[1] += s.agentHeight;
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+
+    rcContext ctx(false);
+    RecastScratch r;
+    r.solid = rcAllocHeightfield();
+    if (!r.solid || !rcCreateHeightfield(&ctx, *r.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return Fail("heightfield");
+    std::vector<unsigned char> areas(static_cast<size_t>(nt), 0);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts, nv, tris, nt, areas.data());
+    if (!rcRasterizeTriangles(&ctx, verts, nv, tris, areas.data(), nt, *r.solid, cfg.walkableClimb))
+        return Fail("rasterize");
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *r.solid);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *r.solid);
+
+    r.compact = rcAllocCompactHeightfield();
+    if (!r.compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid, *r.compact))
+        return Fail("compact heightfield");
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *r.compact)) return Fail("erode");
+    if (!rcBuildDistanceField(&ctx, *r.compact)) return Fail("distance field");
+    if (!rcBuildRegions(&ctx, *r.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return Fail("regions");
+
+    r.contours = rcAllocContourSet();
+    if (!r.contours || !rcBuildContours(&ctx, *r.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *r.contours))
+        return Fail("contours");
+    r.polys = rcAllocPolyMesh();
+    if (!r.polys || !rcBuildPolyMesh(&ctx, *r.contours, cfg.maxVertsPerPoly, *r.polys)) return Fail("poly mesh");
+    r.detail = rcAllocPolyMeshDetail();
+    if (!r.detail ||
+        !rcBuildPolyMeshDetail(&ctx, *r.polys, *r.compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *r.detail))
+        return Fail("detail mesh");
+    if (r.polys->npolys == 0) return Fail("nothing walkable");
+
+    for (int i = 0; i < r.polys->npolys; ++i) {
+        if (r.polys->areas[i] == RC_WALKABLE_AREA) r.polys->flags[i] = kWalkFlag;
+    }
+
+    dtNavMeshCreateParams p{};
+    p.verts = r.polys->verts;
+    p.vertCount = r.polys->nverts;
+    p.polys = r.polys->polys;
+    p.polyAreas = r.polys->areas;
+    p.polyFlags = r.polys->flags;
+    p.polyCount = r.polys->npolys;
+    p.nvp = r.polys->nvp;
+    p.detailMeshes = r.detail->meshes;
+    p.detailVerts = r.detail->verts;
+    p.detailVertsCount = r.detail->nverts;
+    p.detailTris = r.detail->tris;
+    p.detailTriCount = r.detail->ntris;
+    p.walkableHeight = s.agentHeight;
+    p.walkableRadius = s.agentRadius;
+    p.walkableClimb = s.agentMaxClimb;
+    rcVcopy(p.bmin, r.polys->bmin);
+    rcVcopy(p.bmax, r.polys->bmax);
+    p.cs = cfg.cs;
+    p.ch = cfg.ch;
+    p.buildBvTree = true;
+
+    unsigned char* data = nullptr;
+    int dataSize = 0;
+    if (!dtCreateNavMeshData(&p, &data, &dataSize)) return Fail("detour data");
+    impl_->mesh = dtAllocNavMesh();
+    if (!impl_->mesh || dtStatusFailed(impl_->mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
+        dtFree(data);  // a mesh that refused the tile does not own it
+        impl_->Release();
+        return Fail("detour init");
+    }
+    impl_->query = dtAllocNavMeshQuery();
+    if (!impl_->query || dtStatusFailed(impl_->query->init(impl_->mesh, 2048))) {
+        impl_->Release();
+        return Fail("query init");
+    }
+    impl_->polyCount = r.polys->npolys;
+    return true;
+}
+
+bool NavMesh::SamplePosition(Vector3 point, Vector3& result, Vector3 extents) const {
+    float onMesh[3];
+    if (impl_->Nearest(point, extents, onMesh) == 0) return false;
+    result = {onMesh[0], onMesh[1], onMesh[2]};
+    return true;
+}
+
+bool NavMesh::FindPath(Vector3 from, Vector3 to, std::vector<Vector3>& corners, bool* complete) const {
+    corners.clear();
+    if (complete) *complete = false;
+    const Vector3 extents{2.0f, 4.0f, 2.0f};
+    float start[3], end[3];
+    dtPolyRef startRef = impl_->Nearest(from, extents, start);
+    dtPolyRef endRef = impl_->Nearest(to, extents, end);
+    if (!startRef || !endRef) return false;
+
+    dtPolyRef path[kMaxPathPolys];
+    int count = 0;
+    dtStatus st = impl_->query->findPath(startRef, endRef, start, end, &impl_->filter, path, &count, kMaxPathPolys);
+    if (dtStatusFailed(st) || count == 0) return false;
+    // A partial path ends in the polygon nearest the goal: aim at the closest point on it.
+    const bool reached = path[count - 1] == endRef && !dtStatusDetail(st, DT_PARTIAL_RESULT);
+    if (!reached) impl_->query->closestPointOnPoly(path[count - 1], end, end, nullptr);
+
+    float straight[kMaxPathPolys * 3];
+    int nStraight = 0;
+    if (dtStatusFailed(impl_->query->findStraightPath(start, end, path, count, straight, nullptr, nullptr, &nStraight,
+                                                      kMaxPathPolys)))
+        return false;
+    corners.reserve(static_cast<size_t>(nStraight));
+    for (int i = 0; i < nStraight; ++i) corners.push_back({straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]});
+    if (complete) *complete = reached;
+    return !corners.empty();
+}
+
+float NavMesh::PathLength(const std::vector<Vector3>& corners) {
+    float total = 0;
+    for (size_t i = 1; i < corners.size(); ++i) total += Vector3::Distance(corners[i - 1], corners[i]);
+    return total;
+}
+
+}  // namespace eng

@@ -1,0 +1,48 @@
+#pragma once
+// The persistent key-value store (progress, settings, one-shot flags): one SQLite
+// file in the data directory. Every write is its own transaction and is on the
+// disk when the setter returns, so nothing is lost if the app is killed.
+//
+// A file that is damaged, not ours, or written by a newer build is never used
+// and never deleted: it is renamed to "<name>.damaged-<timestamp>" next to the
+// original, an error is logged, and the store starts empty.
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class KeyValueStore {
+public:
+    static constexpr int kSchemaVersion = 1;
+    static constexpr const char* kDefaultFileName = "prefs.sqlite";
+
+    // Creates the directory when needed. When no file can be opened at all the
+    // store keeps working in memory (logged), so the game still runs.
+    explicit KeyValueStore(const std::string& directory, const std::string& fileName = kDefaultFileName);
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // Missing keys read as 0, 0.0 and "". Ints and floats read each other's values
+    // (a float is rounded to the nearest int); a string never reads as a number and
+    // a number never reads as a string.
+    int GetInt(std::string_view key) const;
+    float GetFloat(std::string_view key) const;
+    std::string GetString(std::string_view key) const;
+    bool HasKey(std::string_view key) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    const std::string& path() const;
+    // False when the store fell back to memory and writes will not survive.
+    bool persistent() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

@@ -1,0 +1,12 @@
+#include "engine/tween/TweenSystem.h"
+
+namespace eng {
+
+TweenSystem::TweenSystem(World& world) {
+    world.AddPhaseHook(Phase::Tweens, 0, [this, &world] {
+        const Clock& c = world.clock();
+        runner_.Update(c.deltaTime, c.unscaledDeltaTime);
+    });
+}
+
+}  // namespace eng

@@ -1,0 +1,16 @@
+#pragma once
+// A sprite: an image in content/sprites/<name>.png, known to the UI by name
+// and pixel size (the renderer loads the pixels itself).
+#include "engine/core/Asset.h"
+#include "engine/math/Math.h"
+
+namespace eng {
+
+class Sprite : public Asset {
+public:
+    Vector2 size;    // pixels
+    Vector4 border;  // sliced margins in pixels: left, bottom, right, top
+    std::string file;
+};
+
+}  // namespace eng

@@ -1,0 +1,24 @@
+#pragma once
+// A throw-away content folder for loader tests.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "engine/core/Asset.h"
+
+struct ContentDir {
+    std::filesystem::path root;
+    explicit ContentDir(const std::string& name) {
+        root = std::filesystem::temp_directory_path() / ("content-test-" + name + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "scenes");
+        std::filesystem::create_directories(root / "templates");
+        eng::AssetDatabase::Get().SetRoot(root.string());
+    }
+    ~ContentDir() { std::filesystem::remove_all(root); }
+    void Write(const std::string& rel, const std::string& text) const {
+        std::filesystem::create_directories((root / rel).parent_path());
+        std::ofstream(root / rel) << text;
+    }
+};

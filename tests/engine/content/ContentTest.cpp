@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "ContentFixture.h"
+#include "engine/content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+
+using namespace eng;
+
+namespace {
+
+enum class Kind { Key = 0, Door = 2, Lift = 5 };
+
+struct Entry {
+    std::string label;
+    int count = 0;
+};
+
+class Probe : public Component {
+public:
+    int number = 0;
+    float speed = 1.5f;
+    bool flag = false;
+    std::string text;
+    Vector3 point;
+    Color tint;
+    Kind kind = Kind::Key;
+    Ref<GameObject> other;
+    Ref<Transform> anchor;
+    Ref<Probe> peer;
+    std::vector<Entry> entries;
+    std::vector<Ref<Transform>> points;
+    std::shared_ptr<Template> spawn;
+    Binding onClick;
+    // What the creation handler saw: references are resolved before it runs.
+    bool sawPeerAtAwake = false;
+    int clicked = 0;
+    void Awake() override { sawPeerAtAwake = static_cast<bool>(peer); }
+    void Click(int n) { clicked += n; }
+};
+
+ENG_REGISTER(ContentTestTypes) {
+    auto& r = Registry::Get();
+    r.Enum<Kind>("Kind", {{"Key", 0}, {"Door", 2}, {"Lift", 5}});
+    r.Record<Entry>("Entry").Field("label", &Entry::label).Field("count", &Entry::count);
+    r.Component<Probe>("Probe")
+        .Field("number", &Probe::number)
+        .Field("speed", &Probe::speed)
+        .Field("flag", &Probe::flag)
+        .Field("text", &Probe::text)
+        .Field("point", &Probe::point)
+        .Field("tint", &Probe::tint)
+        .Field("kind", &Probe::kind)
+        .Field("other", &Probe::other)
+        .Field("anchor", &Probe::anchor)
+        .Field("peer", &Probe::peer)
+        .Field("entries", &Probe::entries)
+        .Field("points", &Probe::points)
+        .Field("spawn", &Probe::spawn)
+        .Field("onClick", &Probe::onClick)
+        .Method("Click", &Probe::Click);
+}
+
+std::shared_ptr<Template> Tpl(const std::string& name) { return AssetDatabase::Get().Load<Template>(name); }
+
+}  // namespace
+
+TEST(Content, TemplateFieldsAndReferencesAreSetBeforeHandlersRun) {
+    ContentDir dir("fields");
+    dir.Write("templates/Crate.json", R"({
+        // comments are allowed
+        "name": "Crate", "tag": "Items", "layer": 3,
+        "components": [{"type": "Probe", "number": 7, "speed": 2, "flag": true, "text": "hi",
+                        "point": [1, 2, 3], "tint": "#ff000080", "kind": "Door",
+                        "other": "@lid", "anchor": "@./Lid/Hinge", "peer": "@lid",
+                        "entries": [{"label": "a", "count": 2}, {"label": "b"}],
+                        "points": ["@lid", "@."], "spawn": "Lid",
+                        "onClick": {"target": "@lid", "component": "Probe", "method": "Click", "arg": 3}}],
+        "children": [{"name": "Lid", "id": "lid", "position": [0, 1, 0],
+                      "components": [{"type": "Probe", "enabled": false}],
+                      "children": [{"name": "Hinge"}]}]
+    })");
+    dir.Write("templates/Lid.json", R"({"name": "LidCopy"})");
+    World w;
+    Log::Clear();
+    GameObject* crate = Instantiate(Tpl("Crate"), {5, 0, 0}, Quaternion::identity());
+    ASSERT_NE(crate, nullptr);
+    for (const auto& l : Log::Lines()) ADD_FAILURE() << l.text;
+    Probe* p = crate->GetComponent<Probe>();
+    GameObject* lid = crate->transform()->Find("Lid")->gameObject();
+    EXPECT_EQ(crate->tag(), "Items");
+    EXPECT_EQ(crate->layer, 3);
+    EXPECT_EQ(p->number, 7);
+    EXPECT_FLOAT_EQ(p->speed, 2.0f);
+    EXPECT_TRUE(p->flag);
+    EXPECT_EQ(p->text, "hi");
+    EXPECT_EQ(p->point, (Vector3{1, 2, 3}));
+    EXPECT_NEAR(p->tint.a, 0.5f, 0.01f);
+    EXPECT_EQ(p->kind, Kind::Door);
+    EXPECT_EQ(p->other.get(), lid);
+    EXPECT_EQ(p->anchor.get(), lid->transform()->Find("Hinge"));
+    EXPECT_EQ(p->peer.get(), lid->GetComponent<Probe>());
+    EXPECT_FALSE(lid->GetComponent<Probe>()->enabled());
+    ASSERT_EQ(p->entries.size(), 2u);
+    EXPECT_EQ(p->entries[0].count, 2);
+    EXPECT_EQ(p->entries[1].label, "b");
+    ASSERT_EQ(p->points.size(), 2u);
+    EXPECT_EQ(p->points[1].get(), crate->transform());
+    ASSERT_TRUE(p->spawn);
+    EXPECT_TRUE(p->sawPeerAtAwake);
+    EXPECT_NEAR(lid->transform()->position().x, 5.0f, 1e-5f);
+    EXPECT_TRUE(p->onClick.Invoke());
+    EXPECT_EQ(lid->GetComponent<Probe>()->clicked, 3);
+}
+
+TEST(Content, PlacedTemplatesTakeOverridesAndKeepTheirOwnIds) {
+    ContentDir dir("overrides");
+    dir.Write("templates/Door.json", R"({"name": "Door", "id": "self",
+        "components": [{"type": "Probe", "number": 1, "other": "@leaf"}],
+        "children": [{"name": "Leaf", "id": "leaf", "components": [{"type": "Probe", "number": 10}]}]})");
+    dir.Write("templates/Room.json", R"({"name": "Room", "children": [
+        {"template": "Door", "name": "DoorA", "id": "a", "position": [1, 0, 0]},
+        {"template": "Door", "name": "DoorB", "id": "b", "active": false,
+         "components": [{"type": "Probe", "number": 2, "peer": "@a"}],
+         "overrides": {"Leaf": {"tag": "Items", "components": [{"type": "Probe", "number": 20}]}}}]})");
+    World w;
+    Log::Clear();
+    GameObject* room = Instantiate(Tpl("Room"));
+    for (const auto& l : Log::Lines()) ADD_FAILURE() << l.text;
+    GameObject* a = room->transform()->Find("DoorA")->gameObject();
+    GameObject* b = room->transform()->Find("DoorB")->gameObject();
+    EXPECT_EQ(a->GetComponent<Probe>()->number, 1);
+    EXPECT_EQ(a->GetComponent<Probe>()->other.get(), a->transform()->Find("Leaf")->gameObject());
+    EXPECT_EQ(b->GetComponent<Probe>()->other.get(), b->transform()->Find("Leaf")->gameObject());
+    EXPECT_EQ(b->GetComponent<Probe>()->number, 2);
+    EXPECT_EQ(b->GetComponents<Probe>().size(), 1u);  // changed, not added
+    EXPECT_EQ(b->GetComponent<Probe>()->peer.get(), a->GetComponent<Probe>());
+    EXPECT_FALSE(b->activeSelf());
+    EXPECT_EQ(b->transform()->Find("Leaf")->gameObject()->tag(), "Items");
+    EXPECT_EQ(b->transform()->Find("Leaf")->gameObject()->GetComponent<Probe>()->number, 20);
+}
+
+TEST(Content, BadContentIsReportedWithFileObjectAndField) {
+    ContentDir dir("errors");
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"name": "T", "components": [{"type": "Nope"}]})", "templates/T.json: /T: components: unknown component type 'Nope'"},
+        {R"({"name": "T", "components": [{"type": "Probe", "nuber": 1}]})", "templates/T.json: /T: Probe.nuber: Probe has no field 'nuber'"},
+        {R"({"name": "T", "components": [{"type": "Probe", "number": "one"}]})", "/T: Probe.number: expected a whole number, got a string"},
+        {R"({"name": "T", "children": [{"name": "K", "components": [{"type": "Probe", "other": "@ghost"}]}]})", "/T/K: Probe.other: reference '@ghost' not found"},
+        {R"({"name": "T", "components": [{"type": "Probe", "peer": "@."}]}, "x")", "templates/T.json:1:"},
+        {R"({"name": "T", "components": [{"type": "Probe", "kind": "Window"}]})", "'Window' is not a value of Kind"},
+        {R"({"name": "T", "components": [{"type": "Probe", "entries": [{"label": 3}]}]})", "Probe.entries[0].label: expected a string"},
+        {R"({"name": "T", "components": [{"type": "Probe", "spawn": "Missing"}]})", "Probe.spawn: unknown template 'Missing'"},
+        {R"({"name": "T", "colour": 1})", "/T: colour: unknown object property 'colour'"},
+        {R"({"name": "T", "components": [{"type": "Probe", "onClick": {"target": "@.", "component": "Probe", "method": "Jump"}}]})", "Probe has no bindable operation 'Jump'"},
+        {R"({"template": "T"})", "templates nest too deep"},
+    };
+    for (const auto& c : cases) {
+        dir.Write("templates/T.json", c.json);
+        AssetDatabase::Get().ClearCache();
+        auto errors = ContentLoader::ValidateAll();
+        std::string all;
+        for (const auto& e : errors) all += e + "\n";
+        EXPECT_NE(all.find(c.expected), std::string::npos) << "content: " << c.json << "\nerrors:\n" << all;
+    }
+}
+
+TEST(Content, ValidContentValidatesClean) {
+    ContentDir dir("clean");
+    dir.Write("templates/A.json", R"({"name": "A", "components": [{"type": "Probe", "peer": "@."}]})");
+    dir.Write("scenes/S.json", R"({"objects": [{"template": "A", "id": "a"}, {"name": "B", "components": [{"type": "Probe", "other": "@a"}]}]})");
+    EXPECT_TRUE(ContentLoader::ValidateAll().empty());
+}

@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptPlayer.h"
+#include "engine/input/Trace.h"
+
+namespace eng {
+namespace {
+
+using Op = ScriptCommand::Op;
+constexpr float kDt = 1.0f / 60.0f;
+
+TEST(InputScriptParse, EveryCommandWithCommentsQuotesAndUnits) {
+    InputScript s = InputScript::Parse(R"(# a playthrough
+wait 1.5
+wait 30f
+wait 250 ms
+tap "Btn Play"   # names may hold blanks
+tap Canvas/Home/BtnPlay
+press Space
+hold W 2s &
+joystick 0.5 -1 40 frames
+joystick up 1
+look 100 -20
+look 100 0 0.5s
+assert active GamePlayUI
+ASSERT inactive Home
+)",
+                                       "play.txt");
+    const auto& c = s.commands();
+    ASSERT_EQ(c.size(), 13u);
+    EXPECT_EQ(c[0].op, Op::Wait);
+    EXPECT_FLOAT_EQ(c[0].duration.seconds, 1.5f);
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_TRUE(c[1].duration.inFrames);
+    EXPECT_EQ(c[1].duration.frames, 30);
+    EXPECT_FLOAT_EQ(c[2].duration.seconds, 0.25f);
+    EXPECT_EQ(c[3].target, "Btn Play");
+    EXPECT_EQ(c[4].target, "Canvas/Home/BtnPlay");
+    EXPECT_EQ(c[5].op, Op::Press);
+    EXPECT_EQ(c[6].op, Op::Hold);
+    EXPECT_TRUE(c[6].background);
+    EXPECT_EQ(c[7].vector, Vector2(0.5f, -1));
+    EXPECT_EQ(c[7].duration.frames, 40);
+    EXPECT_EQ(c[8].vector, Vector2(0, 1));
+    EXPECT_EQ(c[9].vector, Vector2(100, -20));
+    EXPECT_EQ(c[9].duration.frames, 1);
+    EXPECT_FLOAT_EQ(c[10].duration.seconds, 0.5f);
+    EXPECT_EQ(c[11].op, Op::AssertActive);
+    EXPECT_EQ(c[12].op, Op::AssertInactive);
+    EXPECT_EQ(c[12].line, 14);
+}
+
+TEST(InputScriptParse, ErrorsNameTheFileAndLine) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait 1\njump", "s.txt:2: unknown command 'jump'"},
+        {"\n\nwait soon", "s.txt:3: bad time 'soon'"},
+        {"wait 2 hours", "s.txt:1: unexpected 'hours'"},
+        {"wait 1.5f", "s.txt:1: frame count must be whole: '1.5f'"},
+        {"wait -1", "s.txt:1: bad time '-1'"},
+        {"tap", "s.txt:1: missing object name"},
+        {"tap \"Btn", "s.txt:1: unterminated quote"},
+        {"hold W", "s.txt:1: missing time"},
+        {"joystick 2 0 1", "s.txt:1: stick direction must be within -1..1"},
+        {"look 10", "s.txt:1: missing pixels y"},
+        {"assert visible X", "s.txt:1: unknown assertion 'visible' (expected 'active' or 'inactive')"},
+        {"wait 1 &", "s.txt:1: 'wait' cannot run in the background"},
+    };
+    for (const Case& c : cases) {
+        try {
+            InputScript::Parse(c.text, "s.txt");
+            ADD_FAILURE() << "no error for: " << c.text;
+        } catch (const ScriptError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.text;
+        }
+    }
+}
+
+TEST(InputScriptParse, MissingFileIsAnError) {
+    EXPECT_THROW(InputScript::Load("/nonexistent/dir/script.txt"), ScriptError);
+}
+
+class FakeTargets : public ScriptTargets {
+public:
+    std::map<std::string, Element, std::less<>> elements;
+    std::optional<Stick> stick;
+    std::optional<Vector2> pad;
+
+    Element FindElement(std::string_view name) override {
+        auto it = elements.find(name);
+        return it == elements.end() ? Element{} : it->second;
+    }
+    std::optional<Stick> Joystick() override { return stick; }
+    std::optional<Vector2> LookPad() override { return pad; }
+};
+
+std::string Describe(const InputEvent& e) {
+    using T = InputEvent::Type;
+    char buf[96];
+    switch (e.type) {
+        case T::PointerDown: std::snprintf(buf, sizeof buf, "down%d %g,%g", e.pointerId, e.position.x, e.position.y); break;
+        case T::PointerUp: std::snprintf(buf, sizeof buf, "up%d %g,%g", e.pointerId, e.position.x, e.position.y); break;
+        case T::PointerMove: std::snprintf(buf, sizeof buf, "move%d %g,%g", e.pointerId, e.position.x, e.position.y); break;
+        case T::KeyDown: return "keydown " + e.key;
+        case T::KeyUp: return "keyup " + e.key;
+    }
+    return buf;
+}
+
+// Runs the script and returns, per frame, what it produced.
+std::vector<std::vector<std::string>> Play(ScriptPlayer& player, int frames) {
+    std::vector<std::vector<std::string>> log;
+    for (int f = 0; f < frames; ++f) {
+        std::vector<InputEvent> events;
+        player.Poll(f, kDt, events);
+        std::vector<std::string> line;
+        for (const auto& e : events) line.push_back(Describe(e));
+        log.push_back(line);
+    }
+    return log;
+}
+
+using Frames = std::vector<std::vector<std::string>>;
+
+TEST(ScriptPlayerTest, TapsPressesAndWaitsRunInSequence) {
+    FakeTargets t;
+    t.elements["Play"] = {true, true, {100, 50}};
+    ScriptPlayer p(InputScript::Parse("tap Play\npress K\nwait 2f\ntap Play\n"), t);
+    EXPECT_EQ(Play(p, 6), (Frames{{"down1 100,50"},
+                                  {"up1 100,50", "keydown K"},
+                                  {"keyup K"},
+                                  {},
+                                  {"down2 100,50"},
+                                  {"up2 100,50"}}));
+    EXPECT_TRUE(p.finished());
+    EXPECT_FALSE(p.failed());
+}
+
+TEST(ScriptPlayerTest, StickHoldLastsItsTimeAndBackgroundLetsTheNextLineStart) {
+    FakeTargets t;
+    t.stick = ScriptTargets::Stick{{200, 150}, 60};
+    t.pad = Vector2{900, 400};
+    // 3 frames of stick up while the look pad is dragged 30 px right over 3 frames.
+    ScriptPlayer p(InputScript::Parse("joystick up 0.05 &\nlook 30 0 3f\n"), t);
+    EXPECT_EQ(Play(p, 6), (Frames{{"down1 200,150", "down2 900,400"},
+                                  {"move1 200,210", "move2 910,400"},
+                                  {"move2 920,400"},
+                                  {"up1 200,210", "move2 930,400"},
+                                  {"up2 930,400"},
+                                  {}}));
+    EXPECT_TRUE(p.finished());
+}
+
+TEST(ScriptPlayerTest, SecondWaitsCountRealTime) {
+    FakeTargets t;
+    ScriptPlayer p(InputScript::Parse("wait 1\npress A\n"), t);
+    Frames f = Play(p, 62);
+    for (int i = 0; i < 60; ++i) EXPECT_TRUE(f[i].empty()) << i;
+    EXPECT_EQ(f[60], std::vector<std::string>{"keydown A"});
+}
+
+TEST(ScriptPlayerTest, MissingTargetsAndFailedAssertionsStopWithTheLine) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait 1f\ntap Nowhere", "run.txt:2: no object named 'Nowhere'"},
+        {"tap Hidden", "run.txt:1: 'Hidden' is not active"},
+        {"assert active Hidden", "run.txt:1: assertion failed: 'Hidden' is not active"},
+        {"assert inactive Shown", "run.txt:1: assertion failed: 'Shown' is active"},
+        {"assert active Nowhere", "run.txt:1: no object named 'Nowhere'"},
+        {"joystick 1 0 1", "run.txt:1: there is no active joystick"},
+        {"look 1 0", "run.txt:1: there is no active look pad"},
+    };
+    FakeTargets t;
+    t.elements["Hidden"] = {true, false, {}};
+    t.elements["Shown"] = {true, true, {}};
+    for (const Case& c : cases) {
+        ScriptPlayer p(InputScript::Parse(c.script, "run.txt"), t);
+        Frames f = Play(p, 3);
+        EXPECT_TRUE(p.failed()) << c.script;
+        EXPECT_TRUE(p.finished());
+        EXPECT_EQ(p.error(), c.error);
+        EXPECT_TRUE(f[2].empty()) << "events after the error: " << c.script;
+    }
+}
+
+TEST(ScriptPlayerTest, PassingAssertionsAreTraced) {
+    FakeTargets t;
+    t.elements["Shown"] = {true, true, {}};
+    Trace::Clear();
+    Trace::Enable(nullptr, false);
+    ScriptPlayer p(InputScript::Parse("\nassert active Shown\npress B"), t);
+    Play(p, 2);
+    Trace::Disable();
+    EXPECT_FALSE(p.failed());
+    EXPECT_THAT(Trace::Lines(), testing::Contains("frame 0 t=0.00 assert: active Shown ok (line 2)"));
+}
+
+}  // namespace
+}  // namespace eng
