@@ -1,0 +1,31 @@
+#pragma once
+// The game as a whole, independent of how it is shown: content, data folder,
+// the world and its first scene. The desktop and headless runners drive it one
+// frame at a time; tests and benchmarks use it the same way.
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "engine/core/World.h"
+
+namespace app {
+
+class GameApp {
+public:
+    explicit GameApp(Options options);
+    ~GameApp();
+
+    // Prepares the data folder and loads the start-up scene; false with a message on failure.
+    bool Boot(std::string& error);
+    void Frame(float dt);
+    bool wantsToQuit() const;
+
+    eng::World& world() { return *world_; }
+    const Options& options() const { return options_; }
+
+private:
+    Options options_;
+    std::unique_ptr<eng::World> world_;
+};
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+// Command-line options of the game executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Screenshot {
+    long frame = 0;
+    std::string file;
+};
+
+struct Options {
+    bool headless = false;
+    long frames = -1;  // -1: until the game quits (headless: a bounded default)
+    std::string dataDir;
+    std::string contentDir = "content";
+    bool validate = false;
+    unsigned long long seed = 1;
+    bool help = false;
+    std::string script;
+    bool trace = false;
+    bool autoplay = false;
+    std::vector<Screenshot> screenshots;
+    std::string size = "1280x720";
+    // Services: no network, no ad fill, ads switched off.
+    bool offline = false;
+    bool noFill = false;
+    bool adsOff = false;
+    std::vector<std::pair<std::string, std::string>> remoteValues;
+};
+
+// Parses argv; on error returns nullopt and fills `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string Usage();
+// $XDG_DATA_HOME/<game>, else ~/.local/share/<game>.
+std::string DefaultDataDir();
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#pragma once
+// The desktop window: SDL2 with an OpenGL 3.3 core context (through libepoxy),
+// event polling into WindowEvent, presentation and screenshots. Works under a
+// real display, under Xvfb and with SDL's offscreen video driver (no display).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/window/WindowEvent.h"
+#include "app/window/WindowOptions.h"
+
+namespace eng {
+
+class WindowBackend {
+public:
+    WindowBackend();
+    ~WindowBackend();
+    WindowBackend(const WindowBackend&) = delete;
+    WindowBackend& operator=(const WindowBackend&) = delete;
+
+    // Creates the window and makes its context current.
+    bool Open(const WindowOptions& options, std::string* error = nullptr);
+    void Close();
+    bool isOpen() const;
+
+    // Appends this frame's events; returns false once a quit was seen.
+    bool PollEvents(std::vector<WindowEvent>& out);
+
+    // Drawable size in pixels (differs from the window size on high-DPI screens).
+    int width() const;
+    int height() const;
+
+    // Writes the frame being drawn (the back buffer) to a PNG; call before Present.
+    bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
+
+    // Takes the screenshot when `frame` is the requested one, then swaps.
+    void RequestScreenshot(ScreenshotRequest request);
+    bool screenshotTaken() const;
+    void Present(int64_t frame = -1);
+
+    // "vendor / renderer / version" of the context, for the log.
+    std::string DescribeContext() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

@@ -1,0 +1,22 @@
+#include "engine/content/LoadSceneOnStart.h"
+
+#include "engine/content/SceneManager.h"
+#include "engine/core/Registry.h"
+
+namespace eng {
+
+ENG_REGISTER(LoadSceneOnStart) {
+    Registry::Get()
+        .Component<LoadSceneOnStart>("LoadSceneOnStart")
+        .Field("scene", &LoadSceneOnStart::scene)
+        .Field("delay", &LoadSceneOnStart::delay);
+}
+
+void LoadSceneOnStart::Start() { StartCoroutine(SwitchLater()); }
+
+Co LoadSceneOnStart::SwitchLater() {
+    co_await WaitSeconds(delay);
+    SceneManager::Of(world()).LoadSceneAsync(scene);
+}
+
+}  // namespace eng
