@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "../DataDir.h"
+#include "engine/core/Log.h"
+#include "game/storage/PreConsts.h"
+#include "game/storage/Save.h"
+
+using namespace game;
+
+namespace {
+std::vector<int> Chapters() {
+    auto s = SaveSystem::LoadData(PreConsts::Path_SAVE_MAP());
+    return s && s->mapActive ? *s->mapActive : std::vector<int>{};
+}
+void Unlock(int id) { SaveSystem::SaveData(Save(SaveType::MAP, id), PreConsts::Path_SAVE_MAP()); }
+}  // namespace
+
+TEST(Save, ChapterListStartsAtZeroAndNeverRepeats) {
+    DataDir dir("chapters");
+    Unlock(2);
+    EXPECT_EQ(Chapters(), (std::vector<int>{0, 2}));
+    Unlock(1);
+    Unlock(2);
+    EXPECT_EQ(Chapters(), (std::vector<int>{0, 2, 1}));
+}
+
+TEST(Save, StartedLevelListKeepsItsOrder) {
+    DataDir dir("levels");
+    const std::string path = PreConsts::Path_SAVE_FB_LEVEL_START_MAP();
+    SaveSystem::SaveData(Save(SaveType::FBLEVELSTARTMAP, std::string("START_LEVEL_001")), path);
+    SaveSystem::SaveData(Save(SaveType::FBLEVELSTARTMAP, std::string("START_LEVEL_002")), path);
+    auto s = SaveSystem::LoadData(path);
+    ASSERT_TRUE(s && s->fbLevelStartMap);
+    EXPECT_EQ(*s->fbLevelStartMap, (std::vector<std::string>{"", "START_LEVEL_001", "START_LEVEL_002"}));
+    EXPECT_FALSE(s->mapActive);  // the other list is none
+}
+
+TEST(Save, MissingFileIsLoggedAsQuoted) {
+    DataDir dir("missing");
+    eng::Log::Clear();
+    EXPECT_FALSE(SaveSystem::LoadData(PreConsts::Path_SAVE_MAP()));
+    EXPECT_TRUE(eng::Log::Contains("Save file not found in" + PreConsts::Path_SAVE_MAP()));
+}
+
+TEST(Save, TruncatedOrForeignFilesReadAsMissing) {
+    DataDir dir("bad");
+    Unlock(3);
+    const std::string path = PreConsts::Path_SAVE_MAP();
+    const auto size = std::filesystem::file_size(path);
+    std::filesystem::resize_file(path, size / 2);
+    eng::Log::Clear();
+    EXPECT_FALSE(SaveSystem::LoadData(path));
+    EXPECT_TRUE(eng::Log::Contains("Kept the unreadable save file as"));
+    { std::ofstream(path, std::ios::trunc) << "{\"mapActive\": [0, 1]}"; }
+    EXPECT_FALSE(SaveSystem::LoadData(path));
+    int aside = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.path))
+        aside += e.path().filename().string().rfind("mapActive.vyr.damaged-", 0) == 0;
+    EXPECT_GE(aside, 1);
+    // An unreadable list starts again from its default entry.
+    Unlock(1);
+    EXPECT_EQ(Chapters(), (std::vector<int>{0, 1}));
+}
