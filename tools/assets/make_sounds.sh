@@ -32,7 +32,8 @@ fx() { local f="$1"; shift; sox -R -V1 "$TMP/$f.wav" "$TMP/t.wav" "$@"; mv "$TMP
 mix() { local o="$1"; shift; local a=(); for f in "$@"; do a+=("$TMP/$f.wav"); done
   if [ "${#a[@]}" -eq 1 ]; then cp "${a[0]}" "$TMP/$o.wav"; else sox -R -V1 -m "${a[@]}" "$TMP/$o.wav"; fi; }
 # join OUT IN...  play layers one after another
-join() { local o="$1"; shift; local a=(); for f in "$@"; do a+=("$TMP/$f.wav"); done; sox -R -V1 "${a[@]}" "$TMP/$o.wav"; }
+join() { local o="$1"; shift; local a=(); for f in "$@"; do a+=("$TMP/$f.wav"); done
+  sox -R -V1 "${a[@]}" "$TMP/$o.wav"; }
 # emit NAME FILE LEVEL-DB [EFFECTS...]  normalise, trim to the sound and write the Ogg
 emit() { local n="$1" f="$2" lvl="$3"; shift 3
   sox -R -V1 "$TMP/$f.wav" -r "$RATE" -c 1 -C 1 "$OUT/$n.ogg" "$@" norm "$lvl"; }
@@ -312,9 +313,9 @@ speak() {
 
 make_speech() {
   case "$1" in
-  map1VoiceC2) speak "$1" "Find two batteries for the remote." ;;
-  map1VoiceC3) speak "$1" "The last one, and I can start to play. Where are you, little battery?" ;;
-  map1VoiceC5) speak "$1" "Ha... I can reach things up high with this drone." ;;
+  map1VoiceC2) speak "$1" "Find 2 batteries for remote." ;;
+  map1VoiceC3) speak "$1" "The last one, and can start play. Where are you, little battery?" ;;
+  map1VoiceC5) speak "$1" "Ha... can reach things on high with this drone." ;;
   *) no_recipe "$1" ;;
   esac
 }
