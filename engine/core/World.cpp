@@ -163,6 +163,11 @@ void World::RunList(int l) {
 }
 
 void World::AddPhaseHook(Phase phase, int order, std::function<void()> fn) {
+    // A hook added while hooks run (a system created by a handler) joins after the pass.
+    if (runningPhase_) {
+        pendingHooks_.push_back({phase, HookEntry{order, hookSeq_++, std::move(fn)}});
+        return;
+    }
     auto& v = hooks_[static_cast<int>(phase)];
     v.push_back({order, hookSeq_++, std::move(fn)});
     std::stable_sort(v.begin(), v.end(), [](const HookEntry& a, const HookEntry& b) { return a.order < b.order; });
@@ -170,7 +175,14 @@ void World::AddPhaseHook(Phase phase, int order, std::function<void()> fn) {
 
 void World::RunPhase(Phase p) {
     auto& v = hooks_[static_cast<int>(p)];
+    const bool outer = !runningPhase_;
+    runningPhase_ = true;
     for (size_t i = 0; i < v.size(); ++i) v[i].fn();
+    if (!outer) return;
+    runningPhase_ = false;
+    auto pending = std::move(pendingHooks_);
+    pendingHooks_.clear();
+    for (auto& [phase, entry] : pending) AddPhaseHook(phase, entry.order, std::move(entry.fn));
 }
 
 void World::RunFixedSteps() {

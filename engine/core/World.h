@@ -130,6 +130,8 @@ private:
         std::function<void()> fn;
     };
     std::vector<HookEntry> hooks_[static_cast<int>(Phase::Count)];
+    std::vector<std::pair<Phase, HookEntry>> pendingHooks_;
+    bool runningPhase_ = false;
     int hookSeq_ = 0;
     std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
     std::vector<WorldSystem*> systemOrder_;

@@ -16,6 +16,10 @@ const char* ToString(FullScreenKind kind) {
     return "?";
 }
 
+const char* PanelTitle(FullScreenKind kind) {
+    return kind == FullScreenKind::ConsentForm ? "Your privacy choices" : "Advertisement";
+}
+
 bool FullScreenPresenter::Open(Request request) {
     if (current_) return false;
     current_ = Showing{std::move(request), now_()};

@@ -13,6 +13,8 @@ namespace eng {
 
 enum class FullScreenKind { Interstitial, Rewarded, AppOpen, ConsentForm };
 const char* ToString(FullScreenKind kind);
+// The heading of the plain panel a window draws: "Advertisement" for every ad.
+const char* PanelTitle(FullScreenKind kind);
 
 struct FullScreenState {
     FullScreenKind kind;

@@ -220,7 +220,10 @@ void LocalAdMediation::LoadInterstitial() {
     });
 }
 
-bool LocalAdMediation::IsInterstitialReady() const { return interstitialLoad_.state == LoadState::Ready; }
+bool LocalAdMediation::IsInterstitialReady() const {
+    LogSdkCall(kSdk, "IsInterstitialReady");
+    return interstitialLoad_.state == LoadState::Ready;
+}
 
 void LocalAdMediation::ShowInterstitial() {
     LogSdkCall(kSdk, "ShowInterstitial");
@@ -277,7 +280,10 @@ void LocalAdMediation::LoadRewardedVideo() {
     });
 }
 
-bool LocalAdMediation::IsRewardedVideoAvailable() const { return rewardedLoad_.state == LoadState::Ready; }
+bool LocalAdMediation::IsRewardedVideoAvailable() const {
+    LogSdkCall(kSdk, "IsRewardedVideoAvailable");
+    return rewardedLoad_.state == LoadState::Ready;
+}
 
 void LocalAdMediation::ShowRewardedVideo() {
     LogSdkCall(kSdk, "ShowRewardedVideo");

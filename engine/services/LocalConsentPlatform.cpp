@@ -24,6 +24,11 @@ std::string LocalConsentPlatform::AcceptedString() const { return "2~" + ctx_.se
 
 std::string LocalConsentPlatform::DeclinedString() const { return "2~~dv." + ctx_.settings.consentProviderIds; }
 
+ConsentStatus LocalConsentPlatform::Status() const {
+    LogSdkCall(kSdk, "Status");
+    return status_;
+}
+
 void LocalConsentPlatform::Reset() {
     LogSdkCall(kSdk, "Reset");
     status_ = ConsentStatus::Unknown;
@@ -31,6 +36,7 @@ void LocalConsentPlatform::Reset() {
 }
 
 bool LocalConsentPlatform::CanRequestAds() const {
+    LogSdkCall(kSdk, "CanRequestAds");
     return status_ == ConsentStatus::Obtained || status_ == ConsentStatus::NotRequired;
 }
 
@@ -43,9 +49,7 @@ void LocalConsentPlatform::Complete(const Completion& done, std::optional<FormEr
 void LocalConsentPlatform::RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, Completion onUpdated) {
     LogSdkCall(kSdk, "RequestConsentInfoUpdate",
                std::string("tagForUnderAgeOfConsent=") + (parameters.tagForUnderAgeOfConsent ? "true" : "false"));
-    updating_ = true;
     ctx_.timers.After(ctx_.clock.Now(), ctx_.settings.loadDelaySeconds, [this, done = std::move(onUpdated)] {
-        updating_ = false;
         std::optional<FormError> error;
         if (!ctx_.online()) {
             error = FormError{kNetworkError, "Error making request: no network connection."};

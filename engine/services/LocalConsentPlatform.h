@@ -21,7 +21,7 @@ public:
     void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, Completion onUpdated) override;
     void LoadAndShowConsentFormIfRequired(Completion onDismissed) override;
     bool CanRequestAds() const override;
-    ConsentStatus Status() const override { return status_; }
+    ConsentStatus Status() const override;
 
     // The strings a completed form stores (version 2 of the additional-consent
     // format: consented providers, then the disclosed ones).
@@ -35,7 +35,6 @@ private:
     ServiceContext ctx_;
     PreferenceStore& preferences_;
     ConsentStatus status_ = ConsentStatus::Unknown;
-    bool updating_ = false;
 };
 
 }  // namespace eng

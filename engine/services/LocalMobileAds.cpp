@@ -17,6 +17,7 @@ public:
         : ctx_(ctx), responseId_(std::move(responseId)), expiresAt_(expiresAt) {}
 
     bool CanShowAd() const override {
+        LogSdkCall(kSdk, "AppOpenAd.CanShowAd", responseId_);
         return ctx_.poster.Alive() && !destroyed_ && !used_ && ctx_.clock.Now() < expiresAt_;
     }
 
@@ -59,6 +60,7 @@ public:
     }
 
     std::string GetResponseInfo() const override {
+        LogSdkCall(kSdk, "AppOpenAd.GetResponseInfo", responseId_);
         return "{ResponseId: " + responseId_ + ", Adapter: local_app_open_adapter}";
     }
 

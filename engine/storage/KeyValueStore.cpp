@@ -208,7 +208,10 @@ struct KeyValueStore::Impl {
                 Close();
                 break;
             }
-            if (!Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;") ||
+            // In WAL mode NORMAL keeps every commit once the setter returns, even if the
+            // app is killed; only a power cut can lose the last commits. FULL would add
+            // an fsync per write, and the settings slider writes every frame.
+            if (!Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") ||
                 (check.kind == Check::Fresh && !CreateSchema(db)) || !Prepare()) {
                 Close();
                 break;

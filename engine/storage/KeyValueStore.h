@@ -1,7 +1,7 @@
 #pragma once
 // The persistent key-value store (progress, settings, one-shot flags): one SQLite
-// file in the data directory. Every write is its own transaction and is on the
-// disk when the setter returns, so nothing is lost if the app is killed.
+// file in the data directory. Every write is its own committed transaction when
+// the setter returns, so nothing is lost if the app is killed.
 //
 // A file that is damaged, not ours, or written by a newer build is never used
 // and never deleted: it is renamed to "<name>.damaged-<timestamp>" next to the

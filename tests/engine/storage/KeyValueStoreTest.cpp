@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <functional>
@@ -55,6 +59,22 @@ TEST(KeyValueStore, ValuesSurviveReopeningTheDirectory) {
     EXPECT_TRUE(reopened.HasKey("Level"));
 }
 
+TEST(KeyValueStore, AWriteSurvivesTheAppBeingKilledRightAfterIt) {
+    TempDir dir;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        KeyValueStore store(dir.path());
+        store.SetFloat("Save_VolumeMusic", 1.0f);
+        raise(SIGKILL);  // no destructor, no close: only what the setter made durable
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    KeyValueStore reopened(dir.path());
+    EXPECT_EQ(reopened.GetFloat("Save_VolumeMusic"), 1.0f);
+}
+
 TEST(KeyValueStore, MissingKeysReadAsDefaultsAndNumbersConvert) {
     TempDir dir;
     KeyValueStore store(dir.path());
@@ -97,6 +117,15 @@ TEST(KeyValueStore, UnusableFilesAreMovedAsideAndAFreshStoreStarts) {
                     "INSERT INTO kv VALUES('Level', 5); PRAGMA user_version=2;");
          },
          "newer version"},
+        {"truncated",
+         [](const std::string& p) {
+             RunSql(p,
+                    "CREATE TABLE kv(k TEXT PRIMARY KEY, v BLOB) WITHOUT ROWID; PRAGMA user_version=1;"
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+                    " INSERT INTO kv SELECT 'key' || i, printf('%.100c', 'x') FROM n;");
+             std::filesystem::resize_file(p, std::filesystem::file_size(p) / 2);
+         },
+         "malformed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
