@@ -22,7 +22,9 @@ Camera* Camera::Main(World& world) {
 void Camera::SetAsMain() { CameraSystem::For(world()).SetMain(this); }
 
 void Camera::Awake() { CameraSystem::For(world()).AddCamera(this); }
-void Camera::OnDestroy() { CameraSystem::For(world()).RemoveCamera(this); }
+void Camera::OnDestroy() {
+    if (auto* sys = world().FindSystem<CameraSystem>()) sys->RemoveCamera(this);
+}
 
 int Camera::pixelWidth() const { return CameraSystem::For(world()).screenWidth(); }
 int Camera::pixelHeight() const { return CameraSystem::For(world()).screenHeight(); }

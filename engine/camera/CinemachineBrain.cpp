@@ -17,7 +17,9 @@ float BlendWeight(float t) {
 }  // namespace
 
 void CinemachineBrain::Awake() { CameraSystem::For(world()).AddBrain(this); }
-void CinemachineBrain::OnDestroy() { CameraSystem::For(world()).RemoveBrain(this); }
+void CinemachineBrain::OnDestroy() {
+    if (auto* sys = world().FindSystem<CameraSystem>()) sys->RemoveBrain(this);
+}
 
 CinemachineBrain::Pose CinemachineBrain::PoseOf(const CinemachineVirtualCamera& v) {
     return {v.transform()->position(), v.transform()->rotation(), v.fieldOfView};

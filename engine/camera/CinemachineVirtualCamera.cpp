@@ -9,7 +9,7 @@ void CinemachineVirtualCamera::OnEnable() { activation_ = CameraSystem::For(worl
 
 void CinemachineVirtualCamera::OnDisable() {
     activation_ = 0;
-    CameraSystem::For(world()).Deactivated(this);
+    if (auto* sys = world().FindSystem<CameraSystem>()) sys->Deactivated(this);
 }
 
 ENG_REGISTER(CinemachineVirtualCamera) {

@@ -174,6 +174,10 @@ Tween Shake(Transform* t, ShakeKind kind, float duration, Vector3 strength, int 
     return tw;
 }
 
+Tween AxisMove(Transform* t, bool local, int axis, float end, float duration) {
+    return t ? Launch(t, std::make_shared<AxisMoveTween>(t, local, axis, end), duration) : Tween{};
+}
+
 }  // namespace
 
 Tween DOMove(Transform* t, Vector3 end, float duration, bool snapping) {
@@ -183,17 +187,12 @@ Tween DOLocalMove(Transform* t, Vector3 end, float duration, bool snapping) {
     return t ? Launch(t, std::make_shared<MoveTween>(t, true, end, snapping), duration) : Tween{};
 }
 
-#define ENG_AXIS_MOVE(Name, local, axis)                                                         \
-    Tween Name(Transform* t, float end, float duration) {                                         \
-        return t ? Launch(t, std::make_shared<AxisMoveTween>(t, local, axis, end), duration) : Tween{}; \
-    }
-ENG_AXIS_MOVE(DOMoveX, false, 0)
-ENG_AXIS_MOVE(DOMoveY, false, 1)
-ENG_AXIS_MOVE(DOMoveZ, false, 2)
-ENG_AXIS_MOVE(DOLocalMoveX, true, 0)
-ENG_AXIS_MOVE(DOLocalMoveY, true, 1)
-ENG_AXIS_MOVE(DOLocalMoveZ, true, 2)
-#undef ENG_AXIS_MOVE
+Tween DOMoveX(Transform* t, float end, float duration) { return AxisMove(t, false, 0, end, duration); }
+Tween DOMoveY(Transform* t, float end, float duration) { return AxisMove(t, false, 1, end, duration); }
+Tween DOMoveZ(Transform* t, float end, float duration) { return AxisMove(t, false, 2, end, duration); }
+Tween DOLocalMoveX(Transform* t, float end, float duration) { return AxisMove(t, true, 0, end, duration); }
+Tween DOLocalMoveY(Transform* t, float end, float duration) { return AxisMove(t, true, 1, end, duration); }
+Tween DOLocalMoveZ(Transform* t, float end, float duration) { return AxisMove(t, true, 2, end, duration); }
 
 Tween DORotate(Transform* t, Vector3 endEuler, float duration, RotateMode mode) {
     return t ? Launch(t, std::make_shared<RotateTween>(t, false, endEuler, mode), duration) : Tween{};
