@@ -131,6 +131,9 @@ private:
     int line_;
 };
 
+// How long "wait active X" waits when the script gives no limit.
+constexpr float kDefaultWaitLimit = 10.0f;
+
 Vector2 StickDirection(LineParser& p) {
     std::optional<std::string> word = p.PeekLower();
     if (word == "up") { p.Word("direction"); return {0, 1}; }
@@ -149,7 +152,11 @@ ScriptCommand ParseCommand(LineParser& p, int lineNo) {
     c.background = p.TakeBackground();
     std::string op = Lower(p.Word("command"));
     using Op = ScriptCommand::Op;
-    if (op == "wait") {
+    if (op == "wait" && (p.PeekLower() == "active" || p.PeekLower() == "inactive")) {
+        c.op = Lower(p.Word("state")) == "active" ? Op::WaitActive : Op::WaitInactive;
+        c.target = p.Word("object name");
+        c.duration = p.more() ? p.Duration("time") : ScriptDuration{false, kDefaultWaitLimit, 0};
+    } else if (op == "wait") {
         c.op = Op::Wait;
         c.duration = p.Duration("time");
     } else if (op == "tap") {

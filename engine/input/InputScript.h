@@ -30,13 +30,13 @@ struct ScriptDuration {
 };
 
 struct ScriptCommand {
-    enum class Op { Wait, Tap, Press, Hold, Joystick, Look, AssertActive, AssertInactive };
+    enum class Op { Wait, WaitActive, WaitInactive, Tap, Press, Hold, Joystick, Look, AssertActive, AssertInactive };
 
     Op op = Op::Wait;
     int line = 0;
     std::string target;  // object name or path, or key name
     Vector2 vector;      // stick direction or look drag in pixels
-    ScriptDuration duration;
+    ScriptDuration duration;  // for the waits on an object: how long at most
     bool background = false;  // ends with "&": the next line starts at once
 };
 

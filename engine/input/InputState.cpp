@@ -91,30 +91,32 @@ bool InputState::ApplyKey(const InputEvent& event) {
 
 bool InputState::ApplyPointer(const InputEvent& event) {
     Touch* touch = FindTouchMutable(event.pointerId);
-    if (event.pointerId == 0) mousePosition_ = event.position;
     switch (event.type) {
         case InputEvent::Type::PointerDown:
             if (touch && touch->phase == TouchPhase::Ended) return false;
             if (touch) {  // a second down without an up: treat as a move
                 touch->position = event.position;
-                return true;
+                break;
             }
             touches_.push_back({event.pointerId, event.position, {}, TouchPhase::Began});
             primaryDown_ = true;
-            return true;
+            break;
         case InputEvent::Type::PointerUp:
-            if (!touch) return true;
-            if (touch->phase == TouchPhase::Began) return false;
-            touch->position = event.position;
-            touch->phase = TouchPhase::Ended;
-            return true;
+            if (touch && touch->phase == TouchPhase::Began) return false;
+            if (touch) {
+                touch->position = event.position;
+                touch->phase = TouchPhase::Ended;
+            }
+            break;
         case InputEvent::Type::PointerMove:
             if (touch && touch->phase == TouchPhase::Ended) return false;
             if (touch) touch->position = event.position;
-            return true;
+            break;
         default:
-            return true;
+            break;
     }
+    if (event.pointerId == 0) mousePosition_ = event.position;
+    return true;
 }
 
 void InputState::RampAxis(Axis& axis, float dt) const {

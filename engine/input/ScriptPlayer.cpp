@@ -31,13 +31,22 @@ void ScriptPlayer::Poll(int64_t, float dt, std::vector<InputEvent>& out) {
     if (wait_) {
         waitElapsed_ += dt;
         ++waitFrames_;
-        if (Expired(*wait_, waitElapsed_, waitFrames_)) wait_.reset();
+        if (waitFor_) {
+            if (!StillWaitingFor(script_.commands()[*waitFor_])) {
+                wait_.reset();
+                waitFor_.reset();
+                if (failed()) return;
+            }
+        } else if (Expired(*wait_, waitElapsed_, waitFrames_)) {
+            wait_.reset();
+        }
     }
     while (!blocked && !wait_ && next_ < script_.commands().size()) {
         const ScriptCommand& c = script_.commands()[next_++];
         if (!Run(c, out)) return;
-        blocked = !c.background && c.op != ScriptCommand::Op::Wait && c.op != ScriptCommand::Op::AssertActive &&
-                  c.op != ScriptCommand::Op::AssertInactive;
+        using Op = ScriptCommand::Op;
+        blocked = !c.background && (c.op == Op::Tap || c.op == Op::Press || c.op == Op::Hold ||
+                                    c.op == Op::Joystick || c.op == Op::Look);
     }
 }
 
@@ -97,6 +106,14 @@ bool ScriptPlayer::Run(const ScriptCommand& c, std::vector<InputEvent>& out) {
             waitElapsed_ = 0;
             waitFrames_ = 0;
             if (c.duration.inFrames ? c.duration.frames > 0 : c.duration.seconds > 0) wait_ = c.duration;
+            return true;
+        case Op::WaitActive:
+        case Op::WaitInactive:
+            waitElapsed_ = 0;
+            waitFrames_ = 0;
+            if (!StillWaitingFor(c)) return !failed();
+            wait_ = c.duration;
+            waitFor_ = static_cast<size_t>(&c - script_.commands().data());
             return true;
         case Op::Tap: return StartTap(c, out);
         case Op::Press:
@@ -167,6 +184,17 @@ bool ScriptPlayer::CheckActive(const ScriptCommand& c) {
     }
     Trace::Emit(TraceKind::Assert, what + " ok (line " + std::to_string(c.line) + ")");
     return true;
+}
+
+bool ScriptPlayer::StillWaitingFor(const ScriptCommand& c) {
+    bool wantActive = c.op == ScriptCommand::Op::WaitActive;
+    ScriptTargets::Element e = targets_.FindElement(c.target);
+    // An object that does not exist yet may still come (a screen built later).
+    if (e.found && e.active == wantActive) return false;
+    if (!Expired(c.duration, waitElapsed_, waitFrames_)) return true;
+    Fail(c, "'" + c.target + "' " + (e.found ? "" : "does not exist and ") + "did not become " +
+                (wantActive ? "active" : "inactive") + " in time");
+    return false;
 }
 
 bool ScriptPlayer::Fail(const ScriptCommand& c, const std::string& what) {

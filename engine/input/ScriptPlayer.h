@@ -38,8 +38,9 @@ public:
 class ScriptPlayer : public InputSource {
 public:
     // Scripted touches use pointer ids from `firstPointerId` up, away from the
-    // mouse (0) and from real fingers.
-    ScriptPlayer(InputScript script, ScriptTargets& targets, int firstPointerId = 1);
+    // mouse (0) and from the window's fingers (small ids from 1).
+    static constexpr int kFirstPointerId = 100;
+    ScriptPlayer(InputScript script, ScriptTargets& targets, int firstPointerId = kFirstPointerId);
 
     void Poll(int64_t frame, float dt, std::vector<InputEvent>& out) override;
 
@@ -67,6 +68,8 @@ private:
     bool StartJoystick(const ScriptCommand& c, std::vector<InputEvent>& out);
     bool StartLook(const ScriptCommand& c, std::vector<InputEvent>& out);
     bool CheckActive(const ScriptCommand& c);
+    // False when the wait is over (the state came, or the limit passed: an error).
+    bool StillWaitingFor(const ScriptCommand& c);
     void Start(Activity a, const ScriptCommand& c);
     bool Fail(const ScriptCommand& c, const std::string& what);
     static bool Expired(const ScriptDuration& d, float elapsed, int frames);
@@ -76,6 +79,7 @@ private:
     size_t next_ = 0;
     std::vector<Activity> running_;
     std::optional<ScriptDuration> wait_;
+    std::optional<size_t> waitFor_;  // index of a wait for an object's state
     float waitElapsed_ = 0;
     int waitFrames_ = 0;
     int nextPointerId_;

@@ -1,6 +1,8 @@
 #pragma once
 // A sprite: an image in content/sprites/<name>.png, known to the UI by name
-// and pixel size (the renderer loads the pixels itself).
+// and pixel size (the renderer loads the pixels itself). An optional
+// content/sprites/<name>.json gives its nine-slice border:
+//   {"border": [left, bottom, right, top]}   (pixels)
 #include "engine/core/Asset.h"
 #include "engine/math/Math.h"
 

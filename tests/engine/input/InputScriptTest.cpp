@@ -28,10 +28,12 @@ look 100 -20
 look 100 0 0.5s
 assert active GamePlayUI
 ASSERT inactive Home
+wait active Lose
+wait inactive "Loading Bar" 30s
 )",
                                        "play.txt");
     const auto& c = s.commands();
-    ASSERT_EQ(c.size(), 13u);
+    ASSERT_EQ(c.size(), 15u);
     EXPECT_EQ(c[0].op, Op::Wait);
     EXPECT_FLOAT_EQ(c[0].duration.seconds, 1.5f);
     EXPECT_EQ(c[0].line, 2);
@@ -52,6 +54,12 @@ ASSERT inactive Home
     EXPECT_EQ(c[11].op, Op::AssertActive);
     EXPECT_EQ(c[12].op, Op::AssertInactive);
     EXPECT_EQ(c[12].line, 14);
+    EXPECT_EQ(c[13].op, Op::WaitActive);
+    EXPECT_EQ(c[13].target, "Lose");
+    EXPECT_FLOAT_EQ(c[13].duration.seconds, 10.0f);  // the default limit
+    EXPECT_EQ(c[14].op, Op::WaitInactive);
+    EXPECT_EQ(c[14].target, "Loading Bar");
+    EXPECT_FLOAT_EQ(c[14].duration.seconds, 30.0f);
 }
 
 TEST(InputScriptParse, ErrorsNameTheFileAndLine) {
@@ -132,7 +140,7 @@ using Frames = std::vector<std::vector<std::string>>;
 TEST(ScriptPlayerTest, TapsPressesAndWaitsRunInSequence) {
     FakeTargets t;
     t.elements["Play"] = {true, true, {100, 50}};
-    ScriptPlayer p(InputScript::Parse("tap Play\npress K\nwait 2f\ntap Play\n"), t);
+    ScriptPlayer p(InputScript::Parse("tap Play\npress K\nwait 2f\ntap Play\n"), t, 1);
     EXPECT_EQ(Play(p, 6), (Frames{{"down1 100,50"},
                                   {"up1 100,50", "keydown K"},
                                   {"keyup K"},
@@ -148,7 +156,7 @@ TEST(ScriptPlayerTest, StickHoldLastsItsTimeAndBackgroundLetsTheNextLineStart) {
     t.stick = ScriptTargets::Stick{{200, 150}, 60};
     t.pad = Vector2{900, 400};
     // 3 frames of stick up while the look pad is dragged 30 px right over 3 frames.
-    ScriptPlayer p(InputScript::Parse("joystick up 0.05 &\nlook 30 0 3f\n"), t);
+    ScriptPlayer p(InputScript::Parse("joystick up 0.05 &\nlook 30 0 3f\n"), t, 1);
     EXPECT_EQ(Play(p, 6), (Frames{{"down1 200,150", "down2 900,400"},
                                   {"move1 200,210", "move2 910,400"},
                                   {"move2 920,400"},
@@ -191,6 +199,18 @@ TEST(ScriptPlayerTest, MissingTargetsAndFailedAssertionsStopWithTheLine) {
         EXPECT_EQ(p.error(), c.error);
         EXPECT_TRUE(f[2].empty()) << "events after the error: " << c.script;
     }
+}
+
+TEST(ScriptPlayerTest, WaitsForAnObjectStateUpToALimit) {
+    FakeTargets t;
+    ScriptPlayer p(InputScript::Parse("wait active Lose 10f\npress R\nwait inactive Lose 2f\n", "w.txt"), t);
+    Frames f = Play(p, 4);  // the object does not exist yet: still waiting
+    EXPECT_FALSE(p.failed());
+    t.elements["Lose"] = {true, true, {}};
+    f = Play(p, 1);
+    EXPECT_EQ(f[0], std::vector<std::string>{"keydown R"});
+    Play(p, 3);
+    EXPECT_EQ(p.error(), "w.txt:3: 'Lose' did not become inactive in time");
 }
 
 TEST(ScriptPlayerTest, PassingAssertionsAreTraced) {

@@ -1,0 +1,16 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/Registry.h"
+
+namespace eng {
+
+ENG_REGISTER(CanvasGroup) {
+    Registry::Get()
+        .Component<CanvasGroup>("CanvasGroup")
+        .Field("alpha", &CanvasGroup::alpha)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+}
+
+}  // namespace eng

@@ -1,0 +1,35 @@
+#include "engine/ui/FixedTouchField.h"
+
+#include "engine/core/Registry.h"
+#include "engine/input/Input.h"
+
+namespace eng {
+
+void FixedTouchField::Update() {
+    const Touch* t = Pressed ? Input::FindTouch(PointerId) : nullptr;
+    if (!t) {
+        TouchDist = {};
+        return;
+    }
+    TouchDist = t->position - PointerOld;
+    PointerOld = t->position;
+}
+
+void FixedTouchField::OnDisable() {
+    Pressed = false;
+    TouchDist = {};
+}
+
+void FixedTouchField::OnPointerDown(PointerEventData& e) {
+    Pressed = true;
+    PointerId = e.pointerId;
+    PointerOld = e.position;
+}
+
+void FixedTouchField::OnPointerUp(PointerEventData& e) {
+    if (e.pointerId == PointerId) Pressed = false;
+}
+
+ENG_REGISTER(FixedTouchField) { Registry::Get().Component<FixedTouchField>("FixedTouchField"); }
+
+}  // namespace eng

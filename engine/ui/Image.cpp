@@ -1,0 +1,50 @@
+#include "engine/ui/Image.h"
+
+#include "engine/core/Registry.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+void Image::SetNativeSize() {
+    RectTransform* rt = rectTransform();
+    if (!rt || !sprite) return;
+    rt->SetAnchorMax(rt->anchorMin());
+    rt->SetSizeDelta(sprite->size);
+}
+
+void Image::SetFillAmount(float f) { fillAmount = Mathf::Clamp01(f); }
+
+void Image::AppendDrawItems(UiDrawItem item, std::vector<UiDrawItem>& out) const {
+    item.kind = UiDrawItem::Kind::Image;
+    item.sprite = sprite ? sprite->name : std::string{};
+    item.border = sprite ? sprite->border : Vector4{};
+    item.imageType = type;
+    item.fillMethod = fillMethod;
+    // Tweens may overshoot; the renderer only ever sees 0..1.
+    item.fillAmount = Mathf::Clamp01(fillAmount);
+    item.fillOrigin = fillOrigin;
+    item.fillClockwise = fillClockwise;
+    item.preserveAspect = preserveAspect;
+    if (type == ImageType::Filled && item.fillAmount <= 0) return;
+    out.push_back(std::move(item));
+}
+
+ENG_REGISTER(Image) {
+    Registry& r = Registry::Get();
+    r.Enum<ImageType>("ImageType", {{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}, {"Filled", 3}});
+    r.Enum<FillMethod>("FillMethod",
+                       {{"Horizontal", 0}, {"Vertical", 1}, {"Radial90", 2}, {"Radial180", 3}, {"Radial360", 4}});
+    r.Component<Image>("Image")
+        .Base<Graphic>()
+        .Field("sprite", &Image::sprite)
+        // "type" names the component in content, so the image type goes by another name.
+        .Field("imageType", &Image::type)
+        .Field("fillMethod", &Image::fillMethod)
+        .Field("fillAmount", &Image::fillAmount)
+        .Field("fillOrigin", &Image::fillOrigin)
+        .Field("fillClockwise", &Image::fillClockwise)
+        .Field("preserveAspect", &Image::preserveAspect)
+        .Method("SetNativeSize", &Image::SetNativeSize);
+}
+
+}  // namespace eng

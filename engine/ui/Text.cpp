@@ -1,0 +1,36 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/Registry.h"
+
+namespace eng {
+
+void Text::AppendDrawItems(UiDrawItem item, std::vector<UiDrawItem>& out) const {
+    if (text.empty()) return;
+    item.kind = UiDrawItem::Kind::Text;
+    item.text = text;
+    item.font = font;
+    item.fontSize = fontSize;
+    item.alignment = alignment;
+    out.push_back(std::move(item));
+}
+
+ENG_REGISTER(Text) {
+    Registry& r = Registry::Get();
+    r.Enum<TextAnchor>("TextAnchor", {{"UpperLeft", 0},
+                                      {"UpperCenter", 1},
+                                      {"UpperRight", 2},
+                                      {"MiddleLeft", 3},
+                                      {"MiddleCenter", 4},
+                                      {"MiddleRight", 5},
+                                      {"LowerLeft", 6},
+                                      {"LowerCenter", 7},
+                                      {"LowerRight", 8}});
+    r.Component<Text>("Text")
+        .Base<Graphic>()
+        .Field("text", &Text::text)
+        .Field("font", &Text::font)
+        .Field("fontSize", &Text::fontSize)
+        .Field("alignment", &Text::alignment);
+}
+
+}  // namespace eng
