@@ -33,9 +33,10 @@ public:
     // Writes the frame being drawn (the back buffer) to a PNG; call before Present.
     bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
 
-    // Takes the screenshot when `frame` is the requested one, then swaps.
+    // Requests add up (--screenshot may be given several times). Present
+    // saves every request for `frame` before it swaps.
     void RequestScreenshot(ScreenshotRequest request);
-    bool screenshotTaken() const;
+    int pendingScreenshots() const;
     void Present(int64_t frame = -1);
 
     // "vendor / renderer / version" of the context, for the log.

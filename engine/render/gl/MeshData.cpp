@@ -1,5 +1,7 @@
 #include "engine/render/gl/MeshData.h"
 
+#include "engine/render/gl/NineSlice.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -148,6 +150,22 @@ MeshData MakePlane(float width, float depth, int divisions) {
 MeshData MakeQuad(float width, float height) {
     MeshData m;
     AddFlatFace(m, Vector3::zero(), {width, 0, 0}, {0, height, 0}, Vector3::back());
+    return m;
+}
+
+MeshData MakeSlicedQuad(Vector2 size, Vector4 border, Vector4 borderUv) {
+    MeshData m;
+    auto xs = SliceAxis(size.x, border.x, border.z, 0, 1, borderUv.x, borderUv.z);
+    auto ys = SliceAxis(size.y, border.y, border.w, 0, 1, borderUv.y, borderUv.w);
+    const Vector3 origin{-size.x * 0.5f, -size.y * 0.5f, 0};
+    for (const auto& sy : ys)
+        for (const auto& sx : xs) {
+            if (sx.p1 <= sx.p0 || sy.p1 <= sy.p0) continue;
+            AddGrid(m, 1, 1, [&](float u, float v) {
+                Vector3 p = origin + Vector3{sx.p0 + (sx.p1 - sx.p0) * u, sy.p0 + (sy.p1 - sy.p0) * v, 0};
+                return MeshVertex{p, Vector3::back(), {sx.t0 + (sx.t1 - sx.t0) * u, sy.t0 + (sy.t1 - sy.t0) * v}};
+            });
+        }
     return m;
 }
 

@@ -37,6 +37,11 @@ MeshData MakePlane(float width = 10.0f, float depth = 10.0f, int divisions = 10)
 MeshData MakeQuad(float width = 1.0f, float height = 1.0f);
 MeshData MakePrimitive(PrimitiveType type);
 
+// A quad of `size` facing -Z whose borders keep their size when it stretches:
+// `border` (left, bottom, right, top) in the same units as size, `borderUv`
+// the same borders as fractions of the texture.
+MeshData MakeSlicedQuad(Vector2 size, Vector4 border, Vector4 borderUv);
+
 // "Cube"/"Box", "Sphere", "Capsule", "Cylinder", "Plane", "Quad" (any case).
 bool PrimitiveFromName(std::string_view name, PrimitiveType& out);
 

@@ -88,6 +88,8 @@ void ShaderProgram::Set(const char* u, Vector3 v) { glUniform3f(Location(u), v.x
 void ShaderProgram::Set(const char* u, Color c) { glUniform4f(Location(u), c.r, c.g, c.b, c.a); }
 void ShaderProgram::SetRgb(const char* u, Color c) { glUniform3f(Location(u), c.r, c.g, c.b); }
 void ShaderProgram::Set(const char* u, const Matrix4x4& m) { glUniformMatrix4fv(Location(u), 1, GL_FALSE, m.m); }
+void ShaderProgram::SetArray(const char* u, const float* v, int n) { glUniform1fv(Location(u), n, v); }
+void ShaderProgram::SetArray3(const char* u, const float* v, int n) { glUniform3fv(Location(u), n, v); }
 void ShaderProgram::SetMat3(const char* u, const float* m9) { glUniformMatrix3fv(Location(u), 1, GL_FALSE, m9); }
 
 }  // namespace eng::gl

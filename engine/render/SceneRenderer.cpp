@@ -1,0 +1,429 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <unordered_map>
+
+#include "engine/core/Asset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/HighlightEffect.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenFilter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/FontAtlas.h"
+#include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/GlDevice.h"
+#include "engine/render/gl/GlTexture.h"
+#include "engine/render/gl/GpuMesh.h"
+#include "engine/render/gl/NineSlice.h"
+#include "engine/ui/Sprite.h"
+
+namespace eng {
+namespace {
+
+constexpr float kFontBakeSize = 48.0f;
+
+struct MeshDraw {
+    const gl::GpuMesh* mesh;
+    Matrix4x4 model;
+    gl::SurfaceParams surface;
+    float distance;
+};
+
+gl::FillMethod ToGlFill(const ImageOptions& o) {
+    if (o.type != ImageType::Filled) return gl::FillMethod::None;
+    switch (o.fillMethod) {
+        case FillMethod::Horizontal: return gl::FillMethod::Horizontal;
+        case FillMethod::Vertical: return gl::FillMethod::Vertical;
+        case FillMethod::Radial90: return gl::FillMethod::Radial90;
+        case FillMethod::Radial180: return gl::FillMethod::Radial180;
+        case FillMethod::Radial360: return gl::FillMethod::Radial360;
+    }
+    return gl::FillMethod::None;
+}
+
+void SplitAnchor(TextAnchor a, gl::TextAlignH& h, gl::TextAlignV& v) {
+    const int i = static_cast<int>(a);
+    static const gl::TextAlignH hs[3] = {gl::TextAlignH::Left, gl::TextAlignH::Center, gl::TextAlignH::Right};
+    static const gl::TextAlignV vs[3] = {gl::TextAlignV::Top, gl::TextAlignV::Middle, gl::TextAlignV::Bottom};
+    h = hs[i % 3];
+    v = vs[i / 3];
+}
+
+}  // namespace
+
+struct SceneRenderer::Impl {
+    gl::GlDevice device;
+    gl::Framebuffer sceneTarget;
+    std::unordered_map<int, std::unique_ptr<gl::GpuMesh>> primitives;
+    struct SlicedMesh {
+        Vector2 size;
+        Vector4 border;
+        Vector2 spriteSize;
+        gl::GpuMesh mesh;
+        bool used = false;
+    };
+    std::unordered_map<const SpriteRenderer*, std::unique_ptr<SlicedMesh>> sliced;
+    std::unordered_map<std::string, std::unique_ptr<gl::GlTexture>> textures;  // by file; "" = the checker
+    std::unordered_map<std::string, std::unique_ptr<gl::FontAtlas>> fonts;     // by font name; "" = default
+    std::set<std::string> warned;
+    std::vector<MeshDraw> opaque, transparent;
+    RenderStats stats;
+    int overlayWidth = 1, overlayHeight = 1;
+    bool ready = false;
+
+    void WarnOnce(const std::string& text) {
+        if (warned.insert(text).second) Log::Warning(text);
+    }
+
+    const gl::GpuMesh* Primitive(const std::string& name) {
+        gl::PrimitiveType type;
+        if (!gl::PrimitiveFromName(name, type)) {
+            WarnOnce("mesh '" + name + "' is not a built-in primitive; not drawn");
+            return nullptr;
+        }
+        auto& slot = primitives[static_cast<int>(type)];
+        if (!slot) slot = std::make_unique<gl::GpuMesh>(gl::MakePrimitive(type));
+        return slot.get();
+    }
+
+    const gl::GlTexture* TextureFile(const std::string& file) {
+        auto& slot = textures[file];
+        if (!slot) {
+            slot = std::make_unique<gl::GlTexture>();
+            std::string error;
+            if (file.empty() || !slot->LoadFile(file, &error)) {
+                if (!file.empty()) WarnOnce(error);
+                slot->Upload(gl::MakeCheckerImage(64, 8), true, false);
+            }
+        }
+        return slot.get();
+    }
+    const gl::GlTexture* Of(const Texture* t) {
+        if (!t) return nullptr;
+        return TextureFile(t->missing ? std::string() : t->file);
+    }
+    const gl::GlTexture* Of(const Sprite* s) { return s ? TextureFile(s->file) : nullptr; }
+
+    gl::FontAtlas* Font(const std::string& name) {
+        auto& slot = fonts[name];
+        if (slot) return slot->loaded() ? slot.get() : nullptr;
+        slot = std::make_unique<gl::FontAtlas>();
+        const std::string root = AssetDatabase::Get().root();
+        std::string path = gl::FontAtlas::DefaultFontPath(root);
+        if (!name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos)
+            path = root + "/fonts/" + name + ".ttf";
+        std::string error;
+        if (!slot->Load(path, kFontBakeSize, &error)) {
+            WarnOnce(error);
+            if (!name.empty()) return Font("");
+            return nullptr;
+        }
+        return slot.get();
+    }
+
+    const gl::GpuMesh* SlicedQuad(const SpriteRenderer& r);
+    void Collect(World& world, Vector3 eye);
+    void AddMesh(MeshRenderer& r, Vector3 eye, const HighlightEffect* glow);
+    void AddSprite(SpriteRenderer& r, Vector3 eye);
+    void DrawQuadSliced(const gl::OverlayQuad& base, Vector4 border, Vector2 spriteSize);
+};
+
+void SceneRenderer::Impl::AddMesh(MeshRenderer& r, Vector3 eye, const HighlightEffect* glow) {
+    const gl::GpuMesh* mesh = Primitive(r.mesh);
+    if (!mesh) return;
+    const Matrix4x4& model = r.transform()->localToWorldMatrix();
+    const float distance = Vector3::Distance(eye, r.transform()->position());
+    auto add = [&](const Material* m) {
+        gl::SurfaceParams s;
+        if (m) {
+            s.color = m->color;
+            s.texture = Of(m->mainTexture.get());
+            s.textureOffset = m->mainTextureOffset;
+            s.textureScale = m->mainTextureScale;
+            s.emission = m->emissionColor();
+        } else {
+            s.color = Color{0.8f, 0.8f, 0.8f, 1};
+        }
+        if (glow) {
+            s.innerGlow = glow->innerGlow;
+            s.glowColor = glow->innerGlowColor;
+        }
+        if (s.color.a < 0.999f) {
+            s.depthWrite = false;
+            transparent.push_back({mesh, model, s, distance});
+        } else {
+            opaque.push_back({mesh, model, s, distance});
+        }
+    };
+    if (r.sharedMaterials.empty()) add(nullptr);
+    for (const auto& m : r.sharedMaterials)
+        if (m) add(m.get());
+}
+
+// Sliced sprites need their own geometry; it is rebuilt only when the size
+// or the sprite changes.
+const gl::GpuMesh* SceneRenderer::Impl::SlicedQuad(const SpriteRenderer& r) {
+    auto& slot = sliced[&r];
+    if (!slot) slot = std::make_unique<SlicedMesh>();
+    SlicedMesh& s = *slot;
+    s.used = true;
+    if (s.mesh.indexCount() > 0 && s.size == r.size && s.border == r.sprite->border && s.spriteSize == r.sprite->size)
+        return &s.mesh;
+    s.size = r.size;
+    s.border = r.sprite->border;
+    s.spriteSize = r.sprite->size;
+    const float ppu = SpriteRenderer::kPixelsPerUnit;
+    const Vector2 px{std::max(s.spriteSize.x, 1.0f), std::max(s.spriteSize.y, 1.0f)};
+    s.mesh.Upload(gl::MakeSlicedQuad(r.size, Vector4{s.border.x / ppu, s.border.y / ppu, s.border.z / ppu, s.border.w / ppu},
+                                     Vector4{s.border.x / px.x, s.border.y / px.y, s.border.z / px.x, s.border.w / px.y}));
+    return &s.mesh;
+}
+
+void SceneRenderer::Impl::AddSprite(SpriteRenderer& r, Vector3 eye) {
+    if (!r.sprite) return;
+    Vector2 size = r.worldSize();
+    if (size.x == 0 || size.y == 0) return;
+    const gl::GpuMesh* mesh = Primitive("Quad");
+    if (r.drawMode == SpriteDrawMode::Sliced && !(r.sprite->border == Vector4{})) {
+        mesh = SlicedQuad(r);
+        size = {1, 1};  // the geometry already has the size
+    }
+    Vector3 scale{size.x * (r.flipX ? -1.0f : 1.0f), size.y * (r.flipY ? -1.0f : 1.0f), 1};
+    gl::SurfaceParams s;
+    s.color = r.color;
+    if (auto m = r.sharedMaterial()) s.color = s.color * m->color;
+    s.texture = Of(r.sprite.get());
+    s.unlit = true;
+    s.twoSided = true;
+    s.depthWrite = false;
+    const Matrix4x4 model = r.transform()->localToWorldMatrix() * Matrix4x4::TRS({}, Quaternion::identity(), scale);
+    transparent.push_back({mesh, model, s, Vector3::Distance(eye, r.transform()->position())});
+}
+
+void SceneRenderer::Impl::Collect(World& world, Vector3 eye) {
+    opaque.clear();
+    transparent.clear();
+    auto* reg = world.FindSystem<RenderRegistry>();
+    if (!reg) return;
+    for (auto& [owner, mesh] : sliced) mesh->used = false;
+    for (Renderer* r : reg->renderers) {
+        if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+            HighlightEffect* h = r->gameObject()->GetComponentInParent<HighlightEffect>();
+            AddMesh(*mr, eye, h && h->isActiveAndEnabled() ? h : nullptr);
+        } else if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
+            AddSprite(*sr, eye);
+        }
+    }
+    std::erase_if(sliced, [](const auto& entry) { return !entry.second->used; });
+    // See-through surfaces last, far to near, so what lies behind them is already drawn.
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const MeshDraw& a, const MeshDraw& b) { return a.distance > b.distance; });
+}
+
+SceneRenderer::SceneRenderer() : impl_(std::make_unique<Impl>()) {}
+SceneRenderer::~SceneRenderer() = default;
+
+bool SceneRenderer::Init(std::string* error) {
+    if (!impl_->device.Init(error)) return false;
+    impl_->ready = true;
+    return true;
+}
+
+const RenderStats& SceneRenderer::stats() const { return impl_->stats; }
+
+void SceneRenderer::RenderWorld(World& world, const CameraView& view, int width, int height) {
+    Impl& d = *impl_;
+    d.stats = {};
+    if (!d.ready || width <= 0 || height <= 0) return;
+    float filterStrength = 1.0f;
+    const bool filtered = ScreenFilter::AnyActive(world, &filterStrength) && d.sceneTarget.Ensure(width, height);
+    if (filtered) {
+        d.sceneTarget.Bind();
+    } else {
+        gl::Framebuffer::BindDefault(width, height);
+    }
+
+    gl::SceneParams scene;
+    const RenderSettings* rs = RenderSettings::Find(world);
+    scene.ambient = rs ? rs->ambientLight : RenderSettings::kDefaultAmbient;
+    const bool fog = rs ? rs->fog : true;
+    scene.fogColor = rs ? rs->fogColor : RenderSettings::kDefaultFogColor;
+    scene.fogDensity = fog ? (rs ? rs->fogDensity : RenderSettings::kDefaultFogDensity) : 0.0f;
+    if (const Light* sun = RenderSettings::MainLight(world)) {
+        scene.lightDirection = sun->transform()->forward();
+        scene.lightColor = sun->color;
+        scene.lightIntensity = sun->intensity;
+    } else {
+        scene.lightIntensity = 0;
+    }
+    if (auto* reg = world.FindSystem<RenderRegistry>()) {
+        // Lamps nearest the eye matter most; the rest are left out.
+        for (const Light* l : reg->lights)
+            if (l->type != LightType::Directional)
+                scene.pointLights.push_back({l->transform()->position(), l->color, l->intensity, l->range});
+        std::stable_sort(scene.pointLights.begin(), scene.pointLights.end(), [&](const auto& a, const auto& b) {
+            return Vector3::Distance(a.position, view.position) < Vector3::Distance(b.position, view.position);
+        });
+    }
+    const Matrix4x4 viewMatrix = Matrix4x4::TRS(view.position, view.rotation, Vector3::one()).inverse();
+    scene.viewProjection =
+        Matrix4x4::Perspective(view.fieldOfView, float(width) / float(height), view.nearClip, view.farClip) * viewMatrix;
+    scene.cameraPosition = view.position;
+
+    // Far away everything sinks into the fog, so the background is the fog itself.
+    d.device.Clear(fog ? scene.fogColor : Color::black());
+    d.device.BeginScene(scene);
+    d.Collect(world, view.position);
+    for (const MeshDraw& m : d.opaque) d.device.DrawMesh(*m.mesh, m.model, m.surface);
+    for (const MeshDraw& m : d.transparent) d.device.DrawMesh(*m.mesh, m.model, m.surface);
+    d.stats.meshDraws = int(d.opaque.size() + d.transparent.size());
+    for (const MeshDraw& m : d.transparent) d.stats.spriteDraws += m.surface.unlit ? 1 : 0;
+    d.stats.meshDraws -= d.stats.spriteDraws;
+
+    if (filtered) {
+        gl::Framebuffer::BindDefault(width, height);
+        d.device.DrawScreenFilter(d.sceneTarget, float(world.clock().unscaledTime), filterStrength);
+    }
+}
+
+void SceneRenderer::BeginOverlay(int width, int height) {
+    impl_->overlayWidth = width;
+    impl_->overlayHeight = height;
+    impl_->device.BeginOverlay(width, height);
+}
+
+void SceneRenderer::Impl::DrawQuadSliced(const gl::OverlayQuad& base, Vector4 border, Vector2 spriteSize) {
+    // Border as fractions of the texture: left, bottom, right, top.
+    const float sw = std::max(spriteSize.x, 1.0f), sh = std::max(spriteSize.y, 1.0f);
+    auto xs = gl::SliceAxis(base.width, border.x, border.z, base.u0, base.u1, border.x / sw, border.z / sw);
+    auto ys = gl::SliceAxis(base.height, border.y, border.w, base.v0, base.v1, border.y / sh, border.w / sh);
+    for (const auto& sy : ys)
+        for (const auto& sx : xs) {
+            if (sx.p1 <= sx.p0 || sy.p1 <= sy.p0) continue;
+            gl::OverlayQuad q = base;
+            q.x = base.x + sx.p0;
+            q.y = base.y + sy.p0;
+            q.width = sx.p1 - sx.p0;
+            q.height = sy.p1 - sy.p0;
+            // Every piece turns about the whole image's pivot.
+            q.pivot = {(base.x + base.pivot.x * base.width - q.x) / q.width,
+                       (base.y + base.pivot.y * base.height - q.y) / q.height};
+            q.u0 = sx.t0;
+            q.u1 = sx.t1;
+            q.v0 = sy.t0;
+            q.v1 = sy.t1;
+            device.DrawQuad(q);
+            ++stats.overlayDraws;
+        }
+}
+
+void SceneRenderer::DrawImage(const Rect& rect, const Sprite* sprite, Color color, const ImageOptions& o) {
+    Impl& d = *impl_;
+    gl::OverlayQuad q;
+    q.x = rect.x;
+    q.y = rect.y;
+    q.width = rect.width;
+    q.height = rect.height;
+    q.rotation = o.rotation;
+    q.color = color;
+    q.texture = d.Of(sprite);
+    q.fill = ToGlFill(o);
+    q.fillAmount = o.fillAmount;
+    q.fillOrigin = o.fillOrigin;
+    q.fillClockwise = o.fillClockwise;
+    if (o.preserveAspect && sprite && sprite->size.x > 0 && sprite->size.y > 0) {
+        const float k = std::min(rect.width / sprite->size.x, rect.height / sprite->size.y);
+        q.width = sprite->size.x * k;
+        q.height = sprite->size.y * k;
+        q.x = rect.x + (rect.width - q.width) * 0.5f;
+        q.y = rect.y + (rect.height - q.height) * 0.5f;
+    }
+    const Vector4 border = (o.border == Vector4{}) && sprite ? sprite->border : o.border;
+    if (o.type == ImageType::Sliced && sprite && !(border == Vector4{})) {
+        d.DrawQuadSliced(q, border, sprite->size);
+        return;
+    }
+    d.device.DrawQuad(q);
+    ++d.stats.overlayDraws;
+}
+
+void SceneRenderer::DrawImage(const Rect& rect, const Texture* texture, Color color, const ImageOptions& o) {
+    Impl& d = *impl_;
+    gl::OverlayQuad q;
+    q.x = rect.x;
+    q.y = rect.y;
+    q.width = rect.width;
+    q.height = rect.height;
+    q.rotation = o.rotation;
+    q.color = color;
+    q.texture = d.Of(texture);
+    q.fill = ToGlFill(o);
+    q.fillAmount = o.fillAmount;
+    q.fillOrigin = o.fillOrigin;
+    q.fillClockwise = o.fillClockwise;
+    d.device.DrawQuad(q);
+    ++d.stats.overlayDraws;
+}
+
+void SceneRenderer::DrawText(std::string_view text, const Rect& rect, float size, Color color, TextAnchor alignment,
+                             bool wrap) {
+    Impl& d = *impl_;
+    gl::FontAtlas* font = d.Font("");
+    if (!font || text.empty()) return;
+    gl::TextLayoutOptions opt;
+    opt.size = size;
+    opt.wrap = wrap;
+    SplitAnchor(alignment, opt.alignH, opt.alignV);
+    d.device.DrawGlyphs(*font, font->Layout(text, gl::TextRect{rect.x, rect.y, rect.width, rect.height}, opt), color);
+    ++d.stats.overlayDraws;
+}
+
+void SceneRenderer::DrawUi(const std::vector<UiDrawItem>& items) {
+    Impl& d = *impl_;
+    for (const UiDrawItem& item : items) {
+        const Rect rect{item.centre.x - item.size.x * 0.5f, item.centre.y - item.size.y * 0.5f, item.size.x, item.size.y};
+        if (item.kind == UiDrawItem::Kind::Text) {
+            gl::FontAtlas* font = d.Font(item.font);
+            if (!font || item.text.empty()) continue;
+            gl::TextLayoutOptions opt;
+            opt.size = float(item.fontSize);
+            SplitAnchor(item.alignment, opt.alignH, opt.alignV);
+            d.device.DrawGlyphs(*font, font->Layout(item.text, gl::TextRect{rect.x, rect.y, rect.width, rect.height}, opt),
+                                item.color);
+            ++d.stats.overlayDraws;
+            continue;
+        }
+        std::shared_ptr<Sprite> sprite;
+        if (!item.sprite.empty()) {
+            std::string error;
+            sprite = AssetDatabase::Get().Load<Sprite>(item.sprite, &error);
+            if (!sprite) d.WarnOnce("UI sprite '" + item.sprite + "': " + error);
+        }
+        ImageOptions o;
+        o.type = item.imageType;
+        o.fillMethod = item.fillMethod;
+        o.fillAmount = item.fillAmount;
+        o.fillOrigin = item.fillOrigin;
+        o.fillClockwise = item.fillClockwise;
+        o.rotation = item.rotation;
+        o.border = item.border;
+        o.preserveAspect = item.preserveAspect;
+        if (!sprite && !item.sprite.empty()) {
+            // A missing sprite shows the checker where it should be.
+            DrawImage(rect, static_cast<const Texture*>(nullptr), item.color, o);
+            continue;
+        }
+        DrawImage(rect, sprite.get(), item.color, o);
+    }
+}
+
+}  // namespace eng

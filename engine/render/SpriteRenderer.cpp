@@ -1,0 +1,26 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/core/Registry.h"
+
+namespace eng {
+
+Vector2 SpriteRenderer::worldSize() const {
+    if (drawMode != SpriteDrawMode::Simple) return size;
+    if (!sprite) return {0, 0};
+    return sprite->size / kPixelsPerUnit;
+}
+
+ENG_REGISTER(SpriteRenderer) {
+    Registry::Get().Enum<SpriteDrawMode>("SpriteDrawMode", {{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}});
+    Registry::Get()
+        .Component<SpriteRenderer>("SpriteRenderer")
+        .Base<Renderer>()
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Field("drawMode", &SpriteRenderer::drawMode)
+        .Field("size", &SpriteRenderer::size)
+        .Field("color", &SpriteRenderer::color)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("flipY", &SpriteRenderer::flipY);
+}
+
+}  // namespace eng

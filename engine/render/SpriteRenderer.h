@@ -1,0 +1,29 @@
+#pragma once
+// A sprite in the world, facing -Z like a quad. Simple mode sizes it from the
+// sprite's pixels (100 per unit); sliced mode stretches it to `size` in world
+// units while keeping the sprite's borders unscaled.
+#include <memory>
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/Sprite.h"
+
+namespace eng {
+
+enum class SpriteDrawMode { Simple, Sliced, Tiled };
+
+class SpriteRenderer final : public Renderer {
+public:
+    static constexpr float kPixelsPerUnit = 100.0f;
+
+    std::shared_ptr<Sprite> sprite;
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    Vector2 size{1, 1};
+    Color color = Color::white();
+    bool flipX = false;
+    bool flipY = false;
+
+    // The drawn extent in world units.
+    Vector2 worldSize() const;
+};
+
+}  // namespace eng

@@ -1,0 +1,283 @@
+#include "engine/render/gl/GlDevice.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/GlTexture.h"
+#include "engine/render/gl/GpuMesh.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/Shaders.h"
+
+namespace eng::gl {
+namespace {
+
+struct OverlayVertex {
+    float x, y, u, v, lx, ly;
+};
+
+constexpr float kPi = 3.14159265f;
+
+struct RadialFill {
+    Vector2 center;
+    float start = 0, span = 2 * kPi;
+};
+
+// Where a radial fill pivots and the angle its sweep begins at (y up, angles
+// counter-clockwise from +x; a clockwise sweep runs towards smaller angles).
+RadialFill Radial(FillMethod m, int origin, bool clockwise) {
+    origin = ((origin % 4) + 4) % 4;
+    if (m == FillMethod::Radial360) {
+        static const float starts[4] = {-kPi / 2, 0, kPi / 2, kPi};
+        return {{0.5f, 0.5f}, starts[origin], 2 * kPi};
+    }
+    if (m == FillMethod::Radial180) {
+        static const Vector2 centers[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+        static const float ccwStarts[4] = {0, -kPi / 2, -kPi, kPi / 2};  // one edge of the inner half-plane
+        float start = ccwStarts[origin] + (clockwise ? kPi : 0);
+        return {centers[origin], start, kPi};
+    }
+    static const Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    static const float ccwStarts[4] = {0, -kPi / 2, -kPi, kPi / 2};
+    float start = ccwStarts[origin] + (clockwise ? kPi / 2 : 0);
+    return {corners[origin], start, kPi / 2};
+}
+
+// Upper-left 3x3 of the inverse transpose, column-major.
+void NormalMatrix(const Matrix4x4& model, float out[9]) {
+    Matrix4x4 inv = model.inverse();
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) out[c * 3 + r] = inv.at(c, r);
+}
+
+}  // namespace
+
+struct GlDevice::Impl {
+    ShaderProgram lit, image, text, filter;
+    GlTexture white;
+    unsigned overlayVao = 0, overlayVbo = 0, overlayEbo = 0, emptyVao = 0;
+    size_t overlayQuadCapacity = 0;
+    int overlayWidth = 1, overlayHeight = 1;
+    struct FontCopy {
+        int version = -1;
+        GlTexture texture;
+    };
+    std::unordered_map<const FontAtlas*, FontCopy> fonts;
+    std::vector<OverlayVertex> scratch;
+
+    void EnsureQuadIndices(size_t quads) {
+        if (quads <= overlayQuadCapacity) return;
+        size_t cap = std::max<size_t>(quads, 256);
+        std::vector<uint32_t> idx;
+        idx.reserve(cap * 6);
+        for (uint32_t q = 0; q < cap; ++q) idx.insert(idx.end(), {q * 4, q * 4 + 1, q * 4 + 2, q * 4, q * 4 + 2, q * 4 + 3});
+        glBindVertexArray(overlayVao);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayEbo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
+        overlayQuadCapacity = cap;
+    }
+
+    void DrawOverlayVertices(const std::vector<OverlayVertex>& verts) {
+        if (verts.empty()) return;
+        glBindVertexArray(overlayVao);
+        EnsureQuadIndices(verts.size() / 4);
+        glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(OverlayVertex)), verts.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, GLsizei(verts.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
+    }
+
+    const GlTexture& FontTexture(const FontAtlas& font) {
+        FontCopy& copy = fonts[&font];
+        if (copy.version != font.version()) {
+            copy.texture.UploadAlpha(font.atlasWidth(), font.atlasHeight(), font.pixels().data());
+            copy.version = font.version();
+        }
+        return copy.texture;
+    }
+};
+
+GlDevice::GlDevice() : impl_(std::make_unique<Impl>()) {}
+
+GlDevice::~GlDevice() {
+    if (impl_->overlayEbo) glDeleteBuffers(1, &impl_->overlayEbo);
+    if (impl_->overlayVbo) glDeleteBuffers(1, &impl_->overlayVbo);
+    if (impl_->overlayVao) glDeleteVertexArrays(1, &impl_->overlayVao);
+    if (impl_->emptyVao) glDeleteVertexArrays(1, &impl_->emptyVao);
+}
+
+bool GlDevice::Init(std::string* error) {
+    Impl& d = *impl_;
+    if (!d.lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment, error)) return false;
+    if (!d.image.Build("image", shaders::kOverlayVertex, shaders::kImageFragment, error)) return false;
+    if (!d.text.Build("text", shaders::kOverlayVertex, shaders::kTextFragment, error)) return false;
+    if (!d.filter.Build("screen filter", shaders::kFullscreenVertex, shaders::kScreenFilterFragment, error)) return false;
+    d.white.Upload(MakeSolidImage(2, 2, 255, 255, 255, 255), true, false);
+
+    glGenVertexArrays(1, &d.overlayVao);
+    glGenBuffers(1, &d.overlayVbo);
+    glGenBuffers(1, &d.overlayEbo);
+    glBindVertexArray(d.overlayVao);
+    glBindBuffer(GL_ARRAY_BUFFER, d.overlayVbo);
+    const auto stride = GLsizei(sizeof(OverlayVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    d.EnsureQuadIndices(256);
+    glGenVertexArrays(1, &d.emptyVao);  // a core profile draws nothing without a bound vertex array
+    glBindVertexArray(0);
+    return true;
+}
+
+const GlTexture& GlDevice::whiteTexture() const { return impl_->white; }
+
+void GlDevice::Clear(Color c) {
+    glDepthMask(GL_TRUE);
+    glClearColor(c.r, c.g, c.b, c.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlDevice::BeginScene(const SceneParams& s) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // see MeshData.h
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    ShaderProgram& p = impl_->lit;
+    p.Use();
+    p.Set("uViewProj", s.viewProjection);
+    p.Set("uCameraPos", s.cameraPosition);
+    p.Set("uLightDir", s.lightDirection.normalized());
+    p.SetRgb("uLightColor", s.lightColor * s.lightIntensity);
+    p.SetRgb("uAmbient", s.ambient);
+    p.SetRgb("uFogColor", s.fogColor);
+    p.Set("uFogDensity", s.fogDensity);
+    p.Set("uMainTex", 0);
+    float pos[3 * SceneParams::kMaxPointLights] = {}, col[3 * SceneParams::kMaxPointLights] = {},
+          range[SceneParams::kMaxPointLights] = {};
+    const int n = std::min<int>(int(s.pointLights.size()), SceneParams::kMaxPointLights);
+    for (int i = 0; i < n; ++i) {
+        const PointLight& l = s.pointLights[size_t(i)];
+        pos[i * 3] = l.position.x;
+        pos[i * 3 + 1] = l.position.y;
+        pos[i * 3 + 2] = l.position.z;
+        col[i * 3] = l.color.r * l.intensity;
+        col[i * 3 + 1] = l.color.g * l.intensity;
+        col[i * 3 + 2] = l.color.b * l.intensity;
+        range[i] = std::max(l.range, 1e-3f);
+    }
+    p.Set("uPointCount", n);
+    p.SetArray3("uPointPos", pos, SceneParams::kMaxPointLights);
+    p.SetArray3("uPointColor", col, SceneParams::kMaxPointLights);
+    p.SetArray("uPointRange", range, SceneParams::kMaxPointLights);
+}
+
+void GlDevice::DrawMesh(const GpuMesh& mesh, const Matrix4x4& model, const SurfaceParams& s) {
+    ShaderProgram& p = impl_->lit;
+    float normal[9];
+    NormalMatrix(model, normal);
+    p.Set("uModel", model);
+    p.SetMat3("uNormalMatrix", normal);
+    p.Set("uColor", s.color);
+    p.Set("uTexOffset", s.textureOffset);
+    p.Set("uTexScale", s.textureScale);
+    p.SetRgb("uEmission", s.emission);
+    p.Set("uInnerGlow", s.innerGlow);
+    p.SetRgb("uGlowColor", s.glowColor);
+    p.Set("uUnlit", s.unlit ? 1 : 0);
+    if (s.twoSided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+    }
+    glDepthMask(s.depthWrite ? GL_TRUE : GL_FALSE);
+    (s.texture && s.texture->valid() ? *s.texture : impl_->white).Bind(0);
+    mesh.Draw();
+}
+
+void GlDevice::BeginOverlay(int width, int height) {
+    impl_->overlayWidth = std::max(width, 1);
+    impl_->overlayHeight = std::max(height, 1);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlDevice::DrawQuad(const OverlayQuad& q) {
+    if (q.width == 0 || q.height == 0 || q.color.a <= 0) return;
+    if (q.fill != FillMethod::None && q.fillAmount <= 0) return;
+    Impl& d = *impl_;
+    const float rad = q.rotation * kPi / 180.0f;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    const float px = q.x + q.pivot.x * q.width, py = q.y + q.pivot.y * q.height;
+    auto corner = [&](float lx, float ly, float u, float v) {
+        float dx = q.x + lx * q.width - px, dy = q.y + ly * q.height - py;
+        return OverlayVertex{px + dx * cs - dy * sn, py + dx * sn + dy * cs, u, v, lx, ly};
+    };
+    d.scratch.assign({corner(0, 0, q.u0, q.v0), corner(1, 0, q.u1, q.v0), corner(1, 1, q.u1, q.v1),
+                      corner(0, 1, q.u0, q.v1)});
+    ShaderProgram& p = d.image;
+    p.Use();
+    p.Set("uScreen", Vector2{float(d.overlayWidth), float(d.overlayHeight)});
+    p.Set("uTex", 0);
+    p.Set("uColor", q.color);
+    const bool radial = q.fill == FillMethod::Radial90 || q.fill == FillMethod::Radial180 || q.fill == FillMethod::Radial360;
+    p.Set("uFillMethod", q.fill == FillMethod::Horizontal ? 1 : q.fill == FillMethod::Vertical ? 2 : radial ? 3 : 0);
+    p.Set("uFillAmount", q.fillAmount);
+    p.Set("uFillOrigin", q.fillOrigin);
+    if (radial) {
+        RadialFill r = Radial(q.fill, q.fillOrigin, q.fillClockwise);
+        p.Set("uFillCenter", r.center);
+        p.Set("uFillStartAngle", r.start);
+        p.Set("uFillSpan", r.span);
+    }
+    p.Set("uFillClockwise", q.fillClockwise ? 1 : 0);
+    (q.texture && q.texture->valid() ? *q.texture : d.white).Bind(0);
+    d.DrawOverlayVertices(d.scratch);
+}
+
+void GlDevice::DrawGlyphs(const FontAtlas& font, const std::vector<GlyphQuad>& glyphs, Color color) {
+    if (glyphs.empty() || !font.loaded() || color.a <= 0) return;
+    Impl& d = *impl_;
+    d.scratch.clear();
+    for (const GlyphQuad& g : glyphs) {
+        // Atlas rows run top-down, so the glyph's top edge takes v0.
+        d.scratch.push_back({g.x0, g.y0, g.u0, g.v1, 0, 0});
+        d.scratch.push_back({g.x1, g.y0, g.u1, g.v1, 1, 0});
+        d.scratch.push_back({g.x1, g.y1, g.u1, g.v0, 1, 1});
+        d.scratch.push_back({g.x0, g.y1, g.u0, g.v0, 0, 1});
+    }
+    ShaderProgram& p = d.text;
+    p.Use();
+    p.Set("uScreen", Vector2{float(d.overlayWidth), float(d.overlayHeight)});
+    p.Set("uTex", 0);
+    p.Set("uColor", color);
+    d.FontTexture(font).Bind(0);
+    d.DrawOverlayVertices(d.scratch);
+}
+
+void GlDevice::DrawScreenFilter(const Framebuffer& source, float time, float strength) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    ShaderProgram& p = impl_->filter;
+    p.Use();
+    p.Set("uScene", 0);
+    p.Set("uResolution", Vector2{float(source.width()), float(source.height())});
+    p.Set("uTime", time);
+    p.Set("uStrength", strength);
+    source.BindColor(0);
+    glBindVertexArray(impl_->emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+}  // namespace eng::gl

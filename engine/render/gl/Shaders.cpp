@@ -1,0 +1,177 @@
+#include "engine/render/gl/Shaders.h"
+
+namespace eng::gl::shaders {
+
+const char* const kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec2 uTexOffset;
+uniform vec2 uTexScale;
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorldPos = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uTexScale + uTexOffset;
+    gl_Position = uViewProj * world;
+}
+)";
+
+// Lambert from one directional light, up to four point lights (lamps) and
+// flat ambient; emission is added
+// unlit. The inner glow brightens the whole surface a little and its rim
+// (where it turns away from the eye) strongly, so a highlighted item reads
+// even in a dark room. Fog is exponential in eye distance.
+const char* const kLitFragment = R"(
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec2 vUv;
+uniform sampler2D uMainTex;
+uniform vec4 uColor;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uEmission;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform float uInnerGlow;
+uniform vec3 uGlowColor;
+uniform int uUnlit;
+uniform int uPointCount;
+uniform vec3 uPointPos[4];
+uniform vec3 uPointColor[4];
+uniform float uPointRange[4];
+out vec4 fragColor;
+void main() {
+    vec4 albedo = texture(uMainTex, vUv) * uColor;
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float diffuse = max(dot(n, -uLightDir), 0.0);
+    vec3 light = uAmbient + uLightColor * diffuse;
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uPointCount) break;
+        vec3 toLight = uPointPos[i] - vWorldPos;
+        float d = length(toLight);
+        float fall = clamp(1.0 - (d * d) / (uPointRange[i] * uPointRange[i]), 0.0, 1.0);
+        light += uPointColor[i] * max(dot(n, toLight / max(d, 1e-4)), 0.0) * fall * fall;
+    }
+    if (uUnlit == 1) light = vec3(1.0);
+    vec3 color = albedo.rgb * light + uEmission;
+    vec3 toEye = uCameraPos - vWorldPos;
+    float dist = length(toEye);
+    float facing = max(dot(n, toEye / max(dist, 1e-4)), 0.0);
+    float rim = pow(1.0 - facing, 2.0);
+    color += uGlowColor * uInnerGlow * (0.2 + rim);
+    float fog = clamp(exp(-uFogDensity * dist), 0.0, 1.0);
+    fragColor = vec4(mix(uFogColor, color, fog), albedo.a);
+}
+)";
+
+const char* const kOverlayVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec2 aLocal;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec2 vLocal;
+void main() {
+    vUv = aUv;
+    vLocal = aLocal;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// vLocal is the fragment's place in the image's own rect (0..1, y up), which
+// the fill cuts against: 1 horizontal, 2 vertical, 3 radial (a sweep of
+// uFillSpan radians about uFillCenter, starting at uFillStartAngle).
+const char* const kImageFragment = R"(
+in vec2 vUv;
+in vec2 vLocal;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform int uFillMethod;
+uniform float uFillAmount;
+uniform int uFillOrigin;
+uniform vec2 uFillCenter;
+uniform float uFillStartAngle;
+uniform float uFillSpan;
+uniform int uFillClockwise;
+out vec4 fragColor;
+const float TAU = 6.28318530718;
+void main() {
+    if (uFillMethod == 1) {
+        float t = uFillOrigin == 0 ? vLocal.x : 1.0 - vLocal.x;
+        if (t > uFillAmount) discard;
+    } else if (uFillMethod == 2) {
+        float t = uFillOrigin == 0 ? vLocal.y : 1.0 - vLocal.y;
+        if (t > uFillAmount) discard;
+    } else if (uFillMethod == 3 && uFillAmount < 1.0) {
+        vec2 d = vLocal - uFillCenter;
+        float a = atan(d.y, d.x);
+        float swept = uFillClockwise == 1 ? uFillStartAngle - a : a - uFillStartAngle;
+        float t = fract(swept / TAU) * TAU / uFillSpan;
+        if (t > uFillAmount) discard;
+    }
+    fragColor = texture(uTex, vUv) * uColor;
+}
+)";
+
+const char* const kTextFragment = R"(
+in vec2 vUv;
+in vec2 vLocal;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(uColor.rgb, uColor.a * texture(uTex, vUv).r);
+}
+)";
+
+const char* const kFullscreenVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// An old CRT seen through the drone's camera: colour fringes, rolling
+// scanlines, grain and darkened corners, with a faint green cast.
+const char* const kScreenFilterFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uResolution;
+uniform float uTime;
+uniform float uStrength;
+out vec4 fragColor;
+float hash(vec2 p) {
+    p = fract(p * vec2(0.1031, 0.1030));
+    p += dot(p, p.yx + 33.33);
+    return fract((p.x + p.y) * p.x);
+}
+void main() {
+    float shift = 0.0025 * uStrength;
+    vec3 c;
+    c.r = texture(uScene, vUv + vec2(shift, 0.0)).r;
+    c.g = texture(uScene, vUv).g;
+    c.b = texture(uScene, vUv - vec2(shift, 0.0)).b;
+    float line = 0.5 + 0.5 * sin((vUv.y * uResolution.y * 0.5 + uTime * 40.0) * 3.14159);
+    c *= mix(1.0, 0.75 + 0.25 * line, uStrength);
+    float grain = hash(floor(vUv * uResolution) + floor(uTime * 30.0) * 17.0) - 0.5;
+    c += grain * 0.14 * uStrength;
+    vec2 d = vUv - 0.5;
+    c *= mix(1.0, 1.0 - dot(d, d) * 1.2, uStrength);
+    c *= mix(vec3(1.0), vec3(0.92, 1.06, 0.94), uStrength);
+    fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+}  // namespace eng::gl::shaders

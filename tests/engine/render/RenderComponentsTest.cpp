@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include "RenderContentDir.h"
+#include "engine/content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/render/HighlightEffect.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenFilter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/Image.h"
+
+namespace eng {
+namespace {
+
+std::shared_ptr<Material> MakeMaterial(const std::string& name, Color c) {
+    auto m = std::make_shared<Material>();
+    m->name = name;
+    m->color = c;
+    return m;
+}
+
+TEST(MaterialInstances, TintingOneRendererNeverTintsAnother) {
+    World w;
+    auto shared = MakeMaterial("Key", Color::white());
+    auto indicator = MakeMaterial("Indicator", Color::white());
+    auto* a = w.CreateGameObject("A")->AddComponent<MeshRenderer>();
+    auto* b = w.CreateGameObject("B")->AddComponent<MeshRenderer>();
+    a->SetMaterials({shared, indicator});
+    b->SetMaterials({shared, indicator});
+
+    a->material()->color = Color::red();
+    a->materials()[1]->SetColor("_EmissionColor", Color::green());
+
+    EXPECT_EQ(a->material()->color, Color::red());
+    EXPECT_EQ(a->material(1)->emissionColor(), Color::green());
+    EXPECT_EQ(b->sharedMaterial().get(), shared.get());
+    EXPECT_EQ(shared->color, Color::white());
+    EXPECT_EQ(indicator->emissionColor(), Color::black());
+    // The copy is made once: later accesses change the same copy.
+    EXPECT_EQ(a->material().get(), a->material().get());
+    EXPECT_TRUE(a->ownsMaterial(0));
+    EXPECT_FALSE(b->ownsMaterial(0));
+    EXPECT_EQ(a->material()->name, "Key (Instance)");
+}
+
+TEST(MaterialInstances, AssigningMaterialsKeepsOwnCopiesAndCopiesForeignOnes) {
+    World w;
+    auto shared = MakeMaterial("Door", Color::white());
+    auto* a = w.CreateGameObject("A")->AddComponent<MeshRenderer>();
+    auto* b = w.CreateGameObject("B")->AddComponent<MeshRenderer>();
+    a->SetSharedMaterial(shared);
+    b->SetSharedMaterial(shared);
+
+    // Read-modify-write of the list (the usual way to swap one slot's texture).
+    auto list = a->materials();
+    list[0]->mainTextureOffset = {0.5f, 0};
+    a->SetMaterials(list);
+    EXPECT_TRUE(a->ownsMaterial(0));
+    EXPECT_EQ(a->material()->mainTextureOffset, (Vector2{0.5f, 0}));
+
+    // Handing a's copy to b shares it until b changes it.
+    b->SetMaterial(a->material());
+    EXPECT_FALSE(b->ownsMaterial(0));
+    b->material()->color = Color::blue();
+    EXPECT_NE(a->material()->color, Color::blue());
+
+    // Going back to the shared asset means a fresh copy on the next change.
+    a->SetSharedMaterial(shared);
+    a->material()->color = Color::green();
+    EXPECT_EQ(shared->color, Color::white());
+
+    auto* empty = w.CreateGameObject("C")->AddComponent<MeshRenderer>();
+    EXPECT_EQ(empty->material(), nullptr);
+    EXPECT_TRUE(empty->materials().empty());
+}
+
+TEST(MaterialProperties, NamedPropertiesAndCopiesAreIndependent) {
+    Material m;
+    m.name = "Lamp";
+    m.SetColor("_Color", Color::red());
+    EXPECT_EQ(m.color, Color::red());
+    EXPECT_EQ(m.GetColor("_EmissionColor"), Color::black());
+    EXPECT_FALSE(m.HasProperty("_EmissionColor"));
+    m.SetColor("_EmissionColor", Color::yellow());
+    m.SetFloat("_Glossiness", 0.25f);
+    m.EnableKeyword("_EMISSION");
+    EXPECT_TRUE(m.HasProperty("_EmissionColor"));
+    EXPECT_TRUE(m.HasProperty("_MainTex"));
+
+    auto copy = m.Clone();
+    copy->SetColor("_EmissionColor", Color::blue());
+    copy->DisableKeyword("_EMISSION");
+    copy->SetFloat("_Glossiness", 1);
+    EXPECT_EQ(m.emissionColor(), Color::yellow());
+    EXPECT_TRUE(m.IsKeywordEnabled("_EMISSION"));
+    EXPECT_FLOAT_EQ(m.GetFloat("_Glossiness"), 0.25f);
+    EXPECT_EQ(copy->emissionColor(), Color::blue());
+}
+
+TEST(MaterialFiles, ParseAcceptsTheFormatAndNamesBadFields) {
+    Material m;
+    std::string error;
+    ASSERT_TRUE(ParseMaterial(R"({
+        // comments allowed
+        "color": "#ff000080", "mainTextureOffset": [0.25, 0.5], "mainTextureScale": [2, 2],
+        "colors": {"_EmissionColor": [0, 1, 0]}, "floats": {"_Metallic": 0.5}, "keywords": ["_EMISSION"]})",
+                              m, error))
+        << error;
+    EXPECT_NEAR(m.color.r, 1, 1e-3f);
+    EXPECT_NEAR(m.color.a, 0.5f, 0.01f);
+    EXPECT_EQ(m.mainTextureOffset, (Vector2{0.25f, 0.5f}));
+    EXPECT_EQ(m.mainTextureScale, (Vector2{2, 2}));
+    EXPECT_EQ(m.emissionColor(), Color::green());
+    EXPECT_FLOAT_EQ(m.GetFloat("_Metallic"), 0.5f);
+    EXPECT_TRUE(m.IsKeywordEnabled("_EMISSION"));
+
+    struct Bad {
+        const char* text;
+        const char* mentions;
+    } bad[] = {
+        {R"({"color": [1, 2]})", "color"},
+        {R"({"color": "#12345"})", "color"},
+        {R"({"colour": [1, 1, 1]})", "colour"},
+        {R"({"colors": {"_EmissionColor": "green"}})", "_EmissionColor"},
+        {R"({"floats": {"_Metallic": "x"}})", "_Metallic"},
+        {R"({"mainTextureOffset": [1]})", "mainTextureOffset"},
+        {R"([1, 2])", "malformed"},
+        {R"({"color": )", "malformed"},
+    };
+    for (const auto& b : bad) {
+        Material x;
+        error.clear();
+        EXPECT_FALSE(ParseMaterial(b.text, x, error)) << b.text;
+        EXPECT_NE(error.find(b.mentions), std::string::npos) << b.text << " -> " << error;
+    }
+}
+
+TEST(RenderContent, ComponentsAndAssetsLoadFromContent) {
+    RenderContentDir dir("content");
+    ASSERT_TRUE(gl::WritePng(dir.Path("textures/Rust.png"), gl::MakeSolidImage(32, 16, 200, 80, 20, 255)));
+    dir.Write("materials/RustyMetal.json", R"({"color": [1, 0.5, 0.5], "mainTexture": "Rust",
+                                               "colors": {"_EmissionColor": [0.1, 0, 0]}})");
+    dir.Write("materials/Glass.json", R"({"color": [1, 1, 1, 0.3], "mainTexture": "NotPaintedYet"})");
+    auto arrow = std::make_shared<Sprite>();
+    arrow->name = "Arrow";
+    arrow->size = {64, 32};
+    AssetDatabase::Get().Put(typeid(Sprite), "Arrow", arrow);
+    dir.Write("templates/Room.json", R"({"name": "Room", "components": [
+            {"type": "RenderSettings", "ambientLight": [0.1, 0.1, 0.2], "fog": true, "fogColor": [0, 0, 0],
+             "fogDensity": 0.08, "sun": "@sun"}],
+        "children": [
+            {"name": "Sun", "id": "sun", "rotation": [50, 0, 0],
+             "components": [{"type": "Light", "lightType": "Directional", "color": [1, 0.9, 0.8], "intensity": 0.1}]},
+            {"name": "Crate", "components": [
+                {"type": "MeshRenderer", "mesh": "Cube", "materials": ["RustyMetal", "Glass"]},
+                {"type": "HighlightEffect", "innerGlow": 0.5}]},
+            {"name": "Sign", "components": [
+                {"type": "SpriteRenderer", "sprite": "Arrow", "drawMode": "Sliced", "size": [2, 0.5]}]},
+            {"name": "DroneCam", "components": [{"type": "ScreenFilter", "enabled": false}]}]})");
+    World w;
+    Log::Clear();
+    GameObject* room = Instantiate(AssetDatabase::Get().Load<Template>("Room"));
+    ASSERT_NE(room, nullptr);
+    for (const auto& l : Log::Lines())
+        if (l.level >= LogLevel::Error) ADD_FAILURE() << l.text;
+
+    auto* settings = room->GetComponent<RenderSettings>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FLOAT_EQ(settings->fogDensity, 0.08f);
+    EXPECT_EQ(settings->ambientLight, (Color{0.1f, 0.1f, 0.2f, 1}));
+    auto* sun = room->transform()->Find("Sun")->gameObject()->GetComponent<Light>();
+    EXPECT_EQ(settings->sun.get(), sun);
+    EXPECT_EQ(sun->type, LightType::Directional);
+    EXPECT_FLOAT_EQ(sun->intensity, 0.1f);
+
+    GameObject* crate = room->transform()->Find("Crate")->gameObject();
+    auto* mr = crate->GetComponent<MeshRenderer>();
+    ASSERT_EQ(mr->sharedMaterials.size(), 2u);
+    const Material& metal = *mr->sharedMaterials[0];
+    EXPECT_EQ(metal.name, "RustyMetal");
+    ASSERT_TRUE(metal.mainTexture);
+    EXPECT_EQ(metal.mainTexture->width, 32);
+    EXPECT_EQ(metal.mainTexture->height, 16);
+    EXPECT_FALSE(metal.mainTexture->missing);
+    EXPECT_NEAR(metal.emissionColor().r, 0.1f, 1e-4f);
+    // Art that has not arrived yet loads as a marked placeholder with a warning.
+    EXPECT_TRUE(mr->sharedMaterials[1]->mainTexture->missing);
+    EXPECT_TRUE(Log::Contains("NotPaintedYet"));
+    EXPECT_FLOAT_EQ(crate->GetComponent<HighlightEffect>()->innerGlow, 0.5f);
+
+    auto* sign = room->transform()->Find("Sign")->gameObject()->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(sign->sprite, arrow);
+    EXPECT_EQ(sign->drawMode, SpriteDrawMode::Sliced);
+    EXPECT_EQ(sign->worldSize(), (Vector2{2, 0.5f}));
+    sign->drawMode = SpriteDrawMode::Simple;
+    EXPECT_EQ(sign->worldSize(), (Vector2{0.64f, 0.32f}));
+
+    EXPECT_FALSE(room->transform()->Find("DroneCam")->gameObject()->GetComponent<ScreenFilter>()->enabled());
+    EXPECT_FALSE(ScreenFilter::AnyActive(w));
+}
+
+TEST(RenderContent, BadNamesAndMissingMaterialsFail) {
+    RenderContentDir dir("bad");
+    std::string error;
+    EXPECT_EQ(AssetDatabase::Get().Load<Material>("Nowhere", &error), nullptr);
+    EXPECT_NE(error.find("Nowhere"), std::string::npos);
+    EXPECT_EQ(AssetDatabase::Get().Load<Material>("../secrets", &error), nullptr);
+    EXPECT_EQ(AssetDatabase::Get().Load<Texture>("../../etc/passwd", &error), nullptr);
+    dir.Write("materials/Broken.json", R"({"color": "red"})");
+    EXPECT_EQ(AssetDatabase::Get().Load<Material>("Broken", &error), nullptr);
+    EXPECT_NE(error.find("Broken.json"), std::string::npos);
+}
+
+TEST(RenderLiveSet, OnlyActiveEnabledComponentsTakePart) {
+    World w;
+    GameObject* camera = w.CreateGameObject("Camera");
+    auto* filter = camera->AddComponent<ScreenFilter>();
+    EXPECT_TRUE(ScreenFilter::AnyActive(w));
+    filter->SetEnabled(false);
+    EXPECT_FALSE(ScreenFilter::AnyActive(w));
+    filter->SetEnabled(true);
+    camera->SetActive(false);
+    EXPECT_FALSE(ScreenFilter::AnyActive(w));
+    camera->SetActive(true);
+    EXPECT_TRUE(ScreenFilter::AnyActive(w));
+
+    // The main light: the settings' sun when live, else the first live directional light.
+    GameObject* lamp = w.CreateGameObject("Lamp");
+    lamp->AddComponent<Light>()->type = LightType::Point;
+    GameObject* moon = w.CreateGameObject("Moon");
+    auto* moonLight = moon->AddComponent<Light>();
+    GameObject* sunObj = w.CreateGameObject("Sun");
+    auto* sunLight = sunObj->AddComponent<Light>();
+    EXPECT_EQ(RenderSettings::MainLight(w), moonLight);
+    auto* settings = w.CreateGameObject("Settings")->AddComponent<RenderSettings>();
+    settings->sun = sunLight;
+    EXPECT_EQ(RenderSettings::MainLight(w), sunLight);
+    sunObj->SetActive(false);
+    EXPECT_EQ(RenderSettings::MainLight(w), moonLight);
+    moon->SetActive(false);
+    EXPECT_EQ(RenderSettings::MainLight(w), nullptr);
+
+    EXPECT_EQ(RenderSettings::Find(w), settings);
+    w.DestroyImmediate(settings->gameObject());
+    EXPECT_EQ(RenderSettings::Find(w), nullptr);
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include "GlTestContext.h"
+#include "RenderContentDir.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/core/Transform.h"
+#include "engine/render/HighlightEffect.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/ScreenFilter.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace eng {
+namespace {
+
+using gl::Image;
+using gl::testing_support::PixelFromBottom;
+
+constexpr int kW = 320, kH = 240;
+
+std::shared_ptr<Material> Solid(const std::string& name, Color c) {
+    auto m = std::make_shared<Material>();
+    m->name = name;
+    m->color = c;
+    return m;
+}
+
+class SceneRendering : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        window_ = gl::testing_support::OpenTestWindow(kW, kH, &error);
+        ASSERT_TRUE(window_) << error;
+        ASSERT_TRUE(renderer_.Init(&error)) << error;
+        settings_ = world_.CreateGameObject("Settings")->AddComponent<RenderSettings>();
+        settings_->fog = false;
+        settings_->ambientLight = Color{0.2f, 0.2f, 0.2f, 1};
+        GameObject* sun = world_.CreateGameObject("Sun");
+        sun->transform()->SetRotation(Quaternion::Euler(30, 20, 0));  // down and away from the camera
+        sun_ = sun->AddComponent<Light>();
+        view_.position = {0, 0, -4};
+    }
+
+    MeshRenderer* Cube(Vector3 at, std::shared_ptr<Material> m, const char* mesh = "Cube") {
+        GameObject* go = world_.CreateGameObject("Cube");
+        go->transform()->SetPosition(at);
+        go->transform()->SetRotation(Quaternion::Euler(0, 30, 0));
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->mesh = mesh;
+        r->SetSharedMaterial(std::move(m));
+        return r;
+    }
+
+    Image Frame() {
+        renderer_.RenderWorld(world_, view_, kW, kH);
+        return gl::ReadPixels(kW, kH, true);
+    }
+    static const uint8_t* Centre(const Image& img) { return PixelFromBottom(img, kW / 2, kH / 2); }
+
+    std::unique_ptr<WindowBackend> window_;
+    World world_;
+    SceneRenderer renderer_;
+    RenderSettings* settings_ = nullptr;
+    Light* sun_ = nullptr;
+    CameraView view_;
+};
+
+TEST_F(SceneRendering, DrawsOnlyActiveEnabledRenderers) {
+    MeshRenderer* cube = Cube({0, 0, 0}, Solid("Red", Color::red()));
+    EXPECT_GT(Centre(Frame())[0], 100);
+    EXPECT_EQ(renderer_.stats().meshDraws, 1);
+
+    cube->SetEnabled(false);
+    EXPECT_LT(Centre(Frame())[0], 10);
+    EXPECT_EQ(renderer_.stats().meshDraws, 0);
+    cube->SetEnabled(true);
+    cube->gameObject()->SetActive(false);
+    EXPECT_LT(Centre(Frame())[0], 10);
+    cube->gameObject()->SetActive(true);
+    EXPECT_GT(Centre(Frame())[0], 100);
+
+    cube->mesh = "Teapot";
+    Log::Clear();
+    EXPECT_LT(Centre(Frame())[0], 10);
+    EXPECT_TRUE(Log::Contains("Teapot"));
+}
+
+TEST_F(SceneRendering, TintingOneRendererLeavesTheOtherOnScreen) {
+    auto shared = Solid("Key", Color::red());
+    MeshRenderer* left = Cube({-1.2f, 0, 0}, shared);
+    Cube({1.2f, 0, 0}, shared);
+    left->material()->color = Color::green();
+    Image img = Frame();
+    const uint8_t* l = PixelFromBottom(img, kW / 2 - 60, kH / 2);
+    const uint8_t* r = PixelFromBottom(img, kW / 2 + 60, kH / 2);
+    EXPECT_GT(l[1], 50);
+    EXPECT_LT(l[0], 20);
+    EXPECT_GT(r[0], 50);
+    EXPECT_LT(r[1], 20);
+}
+
+TEST_F(SceneRendering, SecondMaterialLiesOverTheFirst) {
+    MeshRenderer* cube = Cube({0, 0, 0}, Solid("Body", Color::red()));
+    cube->SetMaterial(Solid("Indicator", Color::blue()), 1);
+    Image frame = Frame();
+    const uint8_t* c = Centre(frame);
+    EXPECT_GT(c[2], 100);
+    EXPECT_LT(c[0], 30);
+}
+
+TEST_F(SceneRendering, MainLightAmbientFogAndEmissionShapeTheColour) {
+    MeshRenderer* cube = Cube({0, 0, 0}, Solid("Grey", Color::white()));
+    int full = Centre(Frame())[0];
+    sun_->intensity = 0.1f;
+    int dim = Centre(Frame())[0];
+    EXPECT_LT(dim, full - 60);
+    sun_->color = Color{1, 0, 0, 1};
+    sun_->intensity = 1;
+    Image red = Frame();
+    EXPECT_GT(Centre(red)[0], Centre(red)[2] + 60);
+
+    settings_->fog = true;
+    settings_->fogColor = Color{0, 0, 1, 1};
+    settings_->fogDensity = 2.0f;
+    Image fogged = Frame();
+    EXPECT_GT(Centre(fogged)[2], 200);
+    EXPECT_GT(PixelFromBottom(fogged, 5, 5)[2], 240);  // the background is the fog
+    settings_->fog = false;
+
+    cube->material()->SetColor("_EmissionColor", Color{0, 1, 0, 1});
+    EXPECT_GT(Centre(Frame())[1], 200);
+}
+
+TEST_F(SceneRendering, LampsLightNearbySurfacesInTheirColour) {
+    sun_->intensity = 0;
+    settings_->ambientLight = Color::black();
+    Cube({0, 0, 0}, Solid("Grey", Color::white()));
+    GameObject* lampObj = world_.CreateGameObject("Lamp");
+    lampObj->transform()->SetPosition({0, 0, -1.5f});  // between the camera and the cube
+    auto* lamp = lampObj->AddComponent<Light>();
+    lamp->type = LightType::Point;
+    lamp->color = Color::green();
+    lamp->range = 5;
+    Image green = Frame();
+    EXPECT_GT(Centre(green)[1], 100);
+    EXPECT_LT(Centre(green)[0], 10);
+    lamp->color = Color::red();
+    Image red = Frame();
+    EXPECT_GT(Centre(red)[0], 100);
+    EXPECT_LT(Centre(red)[1], 10);
+    lamp->range = 0.5f;  // too short to reach the cube
+    EXPECT_LT(Centre(Frame())[0], 10);
+}
+
+TEST_F(SceneRendering, HighlightOnAParentMakesTheChildGlow) {
+    GameObject* item = world_.CreateGameObject("Item");
+    auto* glow = item->AddComponent<HighlightEffect>();
+    glow->innerGlowColor = Color{0, 0, 1, 1};
+    MeshRenderer* cube = Cube({0, 0, 0}, Solid("Red", Color::red()));
+    cube->transform()->SetParent(item->transform());
+    int none = Centre(Frame())[2];
+    glow->innerGlow = 1.0f;
+    int lit = Centre(Frame())[2];
+    EXPECT_GT(lit, none + 40);
+    glow->SetEnabled(false);
+    EXPECT_NEAR(Centre(Frame())[2], none, 2);
+}
+
+TEST_F(SceneRendering, TexturesFromContentAndTheMissingTextureChecker) {
+    RenderContentDir dir("textures");
+    ASSERT_TRUE(gl::WritePng(dir.Path("textures/Moss.png"), gl::MakeSolidImage(4, 4, 0, 255, 0, 255)));
+    auto moss = AssetDatabase::Get().Load<Texture>("Moss");
+    ASSERT_TRUE(moss);
+    view_.position = {0, 0, -1.5f};
+    settings_->ambientLight = Color::white();
+    sun_->intensity = 0;
+    auto mat = Solid("Wall", Color::white());
+    mat->mainTexture = moss;
+    Cube({0, 0, 0}, mat, "Quad")->transform()->SetRotation(Quaternion::identity());
+    Image frame = Frame();
+    const uint8_t* c = Centre(frame);
+    EXPECT_GT(c[1], 200);
+    EXPECT_LT(c[0], 30);
+
+    mat->mainTexture = AssetDatabase::Get().Load<Texture>("NotPaintedYet");
+    ASSERT_TRUE(mat->mainTexture && mat->mainTexture->missing);
+    Image checker = Frame();
+    // Magenta and black checks across the quad.
+    bool magenta = false, black = false;
+    for (int x = kW / 2 - 40; x < kW / 2 + 40; ++x) {
+        const uint8_t* p = PixelFromBottom(checker, x, kH / 2);
+        magenta |= p[0] > 200 && p[2] > 200 && p[1] < 40;
+        black |= p[0] < 30 && p[1] < 30 && p[2] < 30;
+    }
+    EXPECT_TRUE(magenta);
+    EXPECT_TRUE(black);
+}
+
+TEST_F(SceneRendering, ScreenFilterComponentSwitchesTheTelevisionLook) {
+    Cube({0, 0, 0}, Solid("Red", Color::red()));
+    GameObject* cam = world_.CreateGameObject("MainCamera");
+    auto* filter = cam->AddComponent<ScreenFilter>();
+    filter->SetEnabled(false);
+    Image plain = Frame();
+    filter->SetEnabled(true);
+    Image tv = Frame();
+    size_t changed = 0;
+    for (size_t i = 0; i < plain.rgba.size(); i += 4) changed += std::abs(int(plain.rgba[i]) - int(tv.rgba[i])) > 3;
+    EXPECT_GT(changed, plain.rgba.size() / 4 / 4);
+    filter->SetEnabled(false);
+    EXPECT_EQ(Frame().rgba, plain.rgba);
+}
+
+TEST_F(SceneRendering, SpriteRendererDrawsItsSpriteFacingTheCamera) {
+    RenderContentDir dir("sprites");
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "Poster";
+    sprite->file = dir.Path("sprites/Poster.png");
+    sprite->size = {100, 100};
+    sprite->border = {20, 20, 20, 20};
+    // White 20 px frame around a yellow middle.
+    Image px = gl::MakeSolidImage(100, 100, 255, 255, 255, 255);
+    for (int y = 20; y < 80; ++y)
+        for (int x = 20; x < 80; ++x) px.pixel(x, y)[2] = 0;
+    ASSERT_TRUE(gl::WritePng(sprite->file, px));
+    GameObject* go = world_.CreateGameObject("Poster");
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->sprite = sprite;
+    sr->drawMode = SpriteDrawMode::Sliced;
+    sr->size = {2, 2};  // stretched to 200 px worth; the frame stays 0.2 units wide
+    Image frame = Frame();
+    const uint8_t* c = Centre(frame);
+    EXPECT_GT(c[0], 200);  // unlit: full yellow whatever the light
+    EXPECT_GT(c[1], 200);
+    EXPECT_LT(c[2], 40);
+    // One unit is about 52 px at this distance: the frame covers the outer ~10 px.
+    EXPECT_GT(PixelFromBottom(frame, kW / 2 + 47, kH / 2)[2], 200);
+    EXPECT_LT(PixelFromBottom(frame, kW / 2 + 32, kH / 2)[2], 40);
+    EXPECT_EQ(renderer_.stats().spriteDraws, 1);
+    sr->SetEnabled(false);
+    EXPECT_LT(Centre(Frame())[0], 10);
+}
+
+TEST_F(SceneRendering, OverlayDrawsTheUiListOverTheWorld) {
+    RenderContentDir dir("ui");
+    // A 30x30 sprite: 10 px white border around a red middle.
+    auto frame = std::make_shared<Sprite>();
+    frame->name = "Frame";
+    frame->file = dir.Path("sprites/Frame.png");
+    frame->size = {30, 30};
+    frame->border = {10, 10, 10, 10};
+    gl::Image px = gl::MakeSolidImage(30, 30, 255, 255, 255, 255);
+    for (int y = 10; y < 20; ++y)
+        for (int x = 10; x < 20; ++x) px.pixel(x, y)[1] = px.pixel(x, y)[2] = 0;
+    ASSERT_TRUE(gl::WritePng(frame->file, px));
+    AssetDatabase::Get().Put(typeid(Sprite), "Frame", frame);
+
+    Cube({0, 0, 0}, Solid("Red", Color::red()));
+    renderer_.RenderWorld(world_, view_, kW, kH);
+    renderer_.BeginOverlay(kW, kH);
+    std::vector<UiDrawItem> items(3);
+    items[0].sprite = "Frame";  // sliced 120x100 panel at the lower left
+    items[0].imageType = ImageType::Sliced;
+    items[0].centre = {70, 60};
+    items[0].size = {120, 100};
+    items[0].color = Color::white();
+    items[1].imageType = ImageType::Filled;  // a bar filled to one half
+    items[1].fillMethod = FillMethod::Horizontal;
+    items[1].fillAmount = 0.5f;
+    items[1].centre = {260, 200};
+    items[1].size = {100, 20};
+    items[1].color = Color::green();
+    items[2].kind = UiDrawItem::Kind::Text;
+    items[2].text = "00:05";
+    items[2].fontSize = 24;
+    items[2].alignment = TextAnchor::MiddleCenter;
+    items[2].centre = {160, 220};
+    items[2].size = {160, 40};
+    items[2].color = Color::white();
+    renderer_.DrawUi(items);
+    Image img = gl::ReadPixels(kW, kH, true);
+
+    // The border stays 10 px wide however far the panel stretches.
+    const uint8_t* edge = PixelFromBottom(img, 10 + 5, 10 + 50);
+    const uint8_t* inside = PixelFromBottom(img, 10 + 15, 10 + 50);
+    EXPECT_GT(edge[1], 200);
+    EXPECT_LT(inside[1], 40);
+    EXPECT_GT(inside[0], 200);
+    // The bar shows its left half only.
+    EXPECT_GT(PixelFromBottom(img, 230, 200)[1], 200);
+    EXPECT_LT(PixelFromBottom(img, 290, 200)[1], 40);
+    // Text glyphs in their box, the world still visible in the middle.
+    int bright = 0;
+    for (int y = 200; y < 240; ++y)
+        for (int x = 80; x < 240; ++x) bright += PixelFromBottom(img, x, y)[2] > 200;
+    EXPECT_GT(bright, 30);
+    EXPECT_GT(Centre(img)[0], 100);
+}
+
+TEST_F(SceneRendering, OverlayImageFromATextureAndRotatedSprite) {
+    renderer_.RenderWorld(world_, view_, kW, kH);
+    renderer_.BeginOverlay(kW, kH);
+    ImageOptions turned;
+    turned.rotation = 90;
+    renderer_.DrawImage(Rect{100, 110, 120, 20}, static_cast<const Sprite*>(nullptr), Color::white(), turned);
+    Image img = gl::ReadPixels(kW, kH, true);
+    EXPECT_GT(PixelFromBottom(img, 160, 160)[0], 200);
+    EXPECT_LT(PixelFromBottom(img, 105, 120)[0], 30);
+}
+
+}  // namespace
+}  // namespace eng
