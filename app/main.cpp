@@ -1,6 +1,7 @@
 // The game executable: a window where there is a display, a headless run
 // otherwise (or when asked), and the content validator.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,14 @@
 #include "app/Options.h"
 #include "engine/content/Content.h"
 #include "engine/content/SceneManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptPlayer.h"
+#include "engine/input/Trace.h"
+#include "engine/ui/UiScriptTargets.h"
 
 namespace {
 
@@ -28,10 +35,46 @@ int Validate(const app::Options& o) {
     return 0;
 }
 
-int RunHeadless(app::GameApp& game) {
+// A timed input script driving the game (--script), checked before the first frame.
+struct ScriptRun {
+    std::unique_ptr<eng::UiScriptTargets> targets;
+    std::unique_ptr<eng::ScriptPlayer> player;
+};
+
+bool StartScript(app::GameApp& game, const std::string& path, ScriptRun& run) {
+    try {
+        auto script = eng::InputScript::Load(path);
+        run.targets = std::make_unique<eng::UiScriptTargets>(game.world());
+        run.player = std::make_unique<eng::ScriptPlayer>(std::move(script), *run.targets);
+    } catch (const eng::ScriptError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return false;
+    }
+    game.world().System<eng::InputSystem>().AddSource(run.player.get());
+    return true;
+}
+
+// Sounds into the trace (each play, stop, pause, resume and natural end); the
+// input system stamps every frame's trace lines with frame and time.
+void SetUpTrace(eng::World& world) {
+    world.System<eng::InputSystem>();
+    world.System<eng::AudioSystem>().SetListener(
+        [](const eng::AudioEvent& e) { eng::Trace::Emit(eng::TraceKind::Sound, e.Line()); });
+}
+
+int RunHeadless(app::GameApp& game, ScriptRun& script) {
+    // With a script and no frame count, the run lasts as long as the script.
+    const bool untilScriptEnds = script.player && game.options().frames < 0;
     const long frames = game.options().frames >= 0 ? game.options().frames : kDefaultHeadlessFrames;
     const float dt = 1.0f / 60.0f;  // a fixed step keeps headless runs repeatable
-    for (long f = 0; f < frames && !game.wantsToQuit(); ++f) game.Frame(dt);
+    for (long f = 0; (untilScriptEnds || f < frames) && !game.wantsToQuit(); ++f) {
+        game.Frame(dt);
+        if (script.player && script.player->failed()) {
+            std::fprintf(stderr, "script stopped: %s\n", script.player->error().c_str());
+            return 1;
+        }
+        if (untilScriptEnds && script.player->finished()) break;
+    }
     eng::Log::Info("Headless run ended after " + std::to_string(game.world().clock().frameCount) +
                    " frames in scene \"" + eng::SceneManager::Of(game.world()).activeSceneName() + "\"");
     return 0;
@@ -53,11 +96,16 @@ int main(int argc, char** argv) {
     }
     if (options->validate) return Validate(*options);
 
-    eng::Log::SetEcho(true, options->trace ? eng::LogLevel::Debug : eng::LogLevel::Info);
+    // The trace follows the log itself; echoing as well would print every line twice.
+    if (options->trace) eng::Trace::Enable(stdout, true);
+    else eng::Log::SetEcho(true, eng::LogLevel::Info);
     app::GameApp game(*options);
     if (!game.Boot(error)) {
         std::fprintf(stderr, "game: %s\n", error.c_str());
         return 1;
     }
-    return RunHeadless(game);
+    SetUpTrace(game.world());
+    ScriptRun script;
+    if (!options->script.empty() && !StartScript(game, options->script, script)) return 2;
+    return RunHeadless(game, script);
 }

@@ -114,6 +114,16 @@ public:
         return Build(obj, parent);
     }
 
+    // The roots of a scene file, sharing one id scope.
+    std::vector<GameObject*> BuildRoots(const json& objects, const std::string& file) {
+        ctx_.file = file;
+        ctx_.scope = ctx_.NewScope();
+        std::vector<GameObject*> roots;
+        for (const json& o : objects)
+            if (GameObject* g = Build(o, nullptr)) roots.push_back(g);
+        return roots;
+    }
+
     void Resolve() {
         for (auto& d : ctx_.deferred) {
             GameObject* target = Lookup(d);
@@ -393,20 +403,8 @@ bool ContentLoader::BuildScene(World& world, const std::string& name, std::vecto
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it.key() != "objects" && it.key() != "name") errors.push_back(file + ": unknown scene property '" + it.key() + "'");
     Builder b(world, errors);
-    // One id scope for the whole scene file: build under a temporary holder.
-    json wrapper = json::object();
-    wrapper["name"] = "__scene__";
-    wrapper["children"] = doc["objects"];
-    GameObject* holder = b.BuildRoot(wrapper, nullptr, file);
+    roots = b.BuildRoots(doc["objects"], file);
     b.Resolve();
-    if (!holder) return false;
-    // Lift the roots out of the temporary holder, keeping their order.
-    std::vector<Transform*> kids = holder->transform()->children();
-    for (Transform* k : kids) {
-        k->SetParent(nullptr, false);
-        roots.push_back(k->gameObject());
-    }
-    world.DestroyImmediate(holder);
     return true;
 }
 
