@@ -1,12 +1,14 @@
 // The game executable: a window where there is a display, a headless run
 // otherwise (or when asked), and the content validator.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameApp.h"
 #include "app/Options.h"
+#include "app/WindowRunner.h"
 #include "engine/content/Content.h"
 #include "engine/content/SceneManager.h"
 #include "engine/audio/AudioSystem.h"
@@ -21,6 +23,14 @@
 namespace {
 
 constexpr long kDefaultHeadlessFrames = 600;  // ten seconds of play when no length is asked for
+
+// A display to open a window on: X11, Wayland, or a video driver chosen
+// explicitly (SDL's offscreen driver renders with no display at all).
+bool DisplayAvailable() {
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* s = std::getenv(v); s && *s) return true;
+    return false;
+}
 
 int Validate(const app::Options& o) {
     eng::AssetDatabase::Get().SetRoot(o.contentDir);
@@ -107,5 +117,10 @@ int main(int argc, char** argv) {
     SetUpTrace(game.world());
     ScriptRun script;
     if (!options->script.empty() && !StartScript(game, options->script, script)) return 2;
+    if (!options->headless && DisplayAvailable()) {
+        const int rc = app::RunWindowed(game, script.player.get());
+        if (rc != app::kNoWindow) return rc;
+        eng::Log::Info("Running headless instead");
+    }
     return RunHeadless(game, script);
 }

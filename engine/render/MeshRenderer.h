@@ -1,8 +1,9 @@
 #pragma once
 // Draws a mesh with its materials: a built-in primitive ("Cube", "Sphere",
-// "Capsule", "Cylinder", "Plane", "Quad") or a mesh asset by name. Each
-// material draws the mesh once, in order, so a second material lies over
-// the first (indicator textures on items use this).
+// "Capsule", "Cylinder", "Plane", "Quad") or a mesh asset by name (see
+// Mesh.h). Material i draws submesh i; materials beyond the last submesh draw
+// it again over the first pass, so a second material on a primitive lies
+// over the first (indicator textures on items use this).
 #include <string>
 
 #include "engine/render/Renderer.h"

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
@@ -64,6 +65,11 @@ struct SceneRenderer::Impl {
     gl::GlDevice device;
     gl::Framebuffer sceneTarget;
     std::unordered_map<int, std::unique_ptr<gl::GpuMesh>> primitives;
+    struct MeshCopy {
+        std::shared_ptr<Mesh> asset;  // null: the name did not load
+        std::vector<std::unique_ptr<gl::GpuMesh>> submeshes;
+    };
+    std::unordered_map<std::string, MeshCopy> meshAssets;
     struct SlicedMesh {
         Vector2 size;
         Vector4 border;
@@ -84,15 +90,28 @@ struct SceneRenderer::Impl {
         if (warned.insert(text).second) Log::Warning(text);
     }
 
-    const gl::GpuMesh* Primitive(const std::string& name) {
-        gl::PrimitiveType type;
-        if (!gl::PrimitiveFromName(name, type)) {
-            WarnOnce("mesh '" + name + "' is not a built-in primitive; not drawn");
-            return nullptr;
-        }
+    const gl::GpuMesh* Primitive(gl::PrimitiveType type) {
         auto& slot = primitives[static_cast<int>(type)];
         if (!slot) slot = std::make_unique<gl::GpuMesh>(gl::MakePrimitive(type));
         return slot.get();
+    }
+
+    // A primitive by name, else a mesh asset; empty when neither exists.
+    std::vector<const gl::GpuMesh*> Meshes(const std::string& name) {
+        gl::PrimitiveType type;
+        if (gl::PrimitiveFromName(name, type)) return {Primitive(type)};
+        auto [it, fresh] = meshAssets.try_emplace(name);
+        MeshCopy& copy = it->second;
+        if (fresh) {
+            std::string error;
+            copy.asset = AssetDatabase::Get().Load<Mesh>(name, &error);
+            if (!copy.asset) WarnOnce("mesh '" + name + "' is not a built-in primitive and did not load: " + error);
+            if (copy.asset)
+                for (const auto& sub : copy.asset->submeshes) copy.submeshes.push_back(std::make_unique<gl::GpuMesh>(sub));
+        }
+        std::vector<const gl::GpuMesh*> out;
+        for (const auto& m : copy.submeshes) out.push_back(m.get());
+        return out;
     }
 
     const gl::GlTexture* TextureFile(const std::string& file) {
@@ -138,11 +157,13 @@ struct SceneRenderer::Impl {
 };
 
 void SceneRenderer::Impl::AddMesh(MeshRenderer& r, Vector3 eye, const HighlightEffect* glow) {
-    const gl::GpuMesh* mesh = Primitive(r.mesh);
-    if (!mesh) return;
+    const std::vector<const gl::GpuMesh*> meshes = Meshes(r.mesh);
+    if (meshes.empty()) return;
     const Matrix4x4& model = r.transform()->localToWorldMatrix();
     const float distance = Vector3::Distance(eye, r.transform()->position());
-    auto add = [&](const Material* m) {
+    // Material i draws submesh i; extra materials draw the last submesh again.
+    auto add = [&](const Material* m, size_t slot) {
+        const gl::GpuMesh* mesh = meshes[std::min(slot, meshes.size() - 1)];
         gl::SurfaceParams s;
         if (m) {
             s.color = m->color;
@@ -164,9 +185,9 @@ void SceneRenderer::Impl::AddMesh(MeshRenderer& r, Vector3 eye, const HighlightE
             opaque.push_back({mesh, model, s, distance});
         }
     };
-    if (r.sharedMaterials.empty()) add(nullptr);
-    for (const auto& m : r.sharedMaterials)
-        if (m) add(m.get());
+    if (r.sharedMaterials.empty()) add(nullptr, 0);
+    for (size_t i = 0; i < r.sharedMaterials.size(); ++i)
+        if (r.sharedMaterials[i]) add(r.sharedMaterials[i].get(), i);
 }
 
 // Sliced sprites need their own geometry; it is rebuilt only when the size
@@ -192,7 +213,7 @@ void SceneRenderer::Impl::AddSprite(SpriteRenderer& r, Vector3 eye) {
     if (!r.sprite) return;
     Vector2 size = r.worldSize();
     if (size.x == 0 || size.y == 0) return;
-    const gl::GpuMesh* mesh = Primitive("Quad");
+    const gl::GpuMesh* mesh = Primitive(gl::PrimitiveType::Quad);
     if (r.drawMode == SpriteDrawMode::Sliced && !(r.sprite->border == Vector4{})) {
         mesh = SlicedQuad(r);
         size = {1, 1};  // the geometry already has the size
@@ -419,7 +440,12 @@ void SceneRenderer::DrawUi(const std::vector<UiDrawItem>& items) {
         o.preserveAspect = item.preserveAspect;
         if (!sprite && !item.sprite.empty()) {
             // A missing sprite shows the checker where it should be.
-            DrawImage(rect, static_cast<const Texture*>(nullptr), item.color, o);
+            static const Texture kMissing = [] {
+                Texture t;
+                t.missing = true;
+                return t;
+            }();
+            DrawImage(rect, &kMissing, item.color, o);
             continue;
         }
         DrawImage(rect, sprite.get(), item.color, o);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "GltfFixture.h"
 #include "RenderContentDir.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenFilter.h"
@@ -211,6 +213,57 @@ TEST(RenderContent, BadNamesAndMissingMaterialsFail) {
     dir.Write("materials/Broken.json", R"({"color": "red"})");
     EXPECT_EQ(AssetDatabase::Get().Load<Material>("Broken", &error), nullptr);
     EXPECT_NE(error.find("Broken.json"), std::string::npos);
+}
+
+TEST(MeshAssets, GltfLoadsIntoThisWorldsAxes) {
+    RenderContentDir dir("gltf");
+    dir.Write("meshes/Sign.gltf", gltf_fixture::SquareDocument("", true));
+    std::string error;
+    auto mesh = AssetDatabase::Get().Load<Mesh>("Sign", &error);
+    ASSERT_TRUE(mesh) << error;
+    ASSERT_EQ(mesh->submeshes.size(), 2u);
+    for (const auto& sub : mesh->submeshes) {
+        ASSERT_EQ(sub.indices.size(), 3u);
+        for (const auto& v : sub.vertices) EXPECT_EQ(v.normal, Vector3::back());  // faced +Z there, faces the camera here
+        // Front faces keep the engine's winding after the mirror.
+        const auto& a = sub.vertices[sub.indices[0]];
+        const auto& b = sub.vertices[sub.indices[1]];
+        const auto& c = sub.vertices[sub.indices[2]];
+        EXPECT_GT(Vector3::Dot(Vector3::Cross(b.position - a.position, c.position - a.position), a.normal), 0);
+    }
+    // Texture v runs up here: the corner glTF maps to v = 1 (its bottom) gets v = 0.
+    EXPECT_EQ(mesh->submeshes[0].vertices[0].position, (Vector3{-1, -1, 0}));
+    EXPECT_EQ(mesh->submeshes[0].vertices[0].uv, (Vector2{0, 0}));
+
+    // An external buffer next to the file works; one outside the folder is refused.
+    const auto buf = gltf_fixture::SquareBuffer();
+    dir.Write("meshes/sign.bin", std::string(buf.begin(), buf.end()));
+    dir.Write("meshes/Board.gltf", gltf_fixture::SquareDocument("sign.bin", false));
+    auto board = AssetDatabase::Get().Load<Mesh>("Board", &error);
+    ASSERT_TRUE(board) << error;
+    EXPECT_EQ(board->submeshes.at(0).indices.size(), 6u);
+
+    struct Bad {
+        std::string text;
+        const char* mentions;
+    } bad[] = {
+        {gltf_fixture::SquareDocument("../../secret.bin", false), "plain file name"},
+        {gltf_fixture::SquareDocument("absent.bin", false), "absent.bin"},
+        {R"({"meshes": []})", "no mesh"},
+        {"{", "malformed"},
+    };
+    for (const auto& b : bad) {
+        Mesh m;
+        error.clear();
+        EXPECT_FALSE(ParseGltfMesh(b.text, dir.root.string() + "/meshes", m, error)) << b.mentions;
+        EXPECT_NE(error.find(b.mentions), std::string::npos) << error;
+    }
+    // Indices past the vertices are caught, not read out of bounds.
+    std::string doc = gltf_fixture::SquareDocument("", false);
+    for (size_t at; (at = doc.find(R"("count": 4)")) != std::string::npos;) doc.replace(at, 10, R"("count": 3)");
+    Mesh m;
+    EXPECT_FALSE(ParseGltfMesh(doc, "", m, error));
+    EXPECT_NE(error.find("index out of range"), std::string::npos) << error;
 }
 
 TEST(RenderLiveSet, OnlyActiveEnabledComponentsTakePart) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GlTestContext.h"
+#include "GltfFixture.h"
 #include "RenderContentDir.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -110,6 +111,23 @@ TEST_F(SceneRendering, SecondMaterialLiesOverTheFirst) {
     const uint8_t* c = Centre(frame);
     EXPECT_GT(c[2], 100);
     EXPECT_LT(c[0], 30);
+}
+
+TEST_F(SceneRendering, MeshAssetSubmeshesTakeTheirOwnMaterials) {
+    RenderContentDir dir("meshes");
+    dir.Write("meshes/Sign.gltf", gltf_fixture::SquareDocument("", true));
+    settings_->ambientLight = Color::white();
+    MeshRenderer* sign = Cube({0, 0, 0}, Solid("Red", Color::red()), "Sign");
+    sign->transform()->SetRotation(Quaternion::identity());
+    sign->SetMaterial(Solid("Blue", Color::blue()), 1);
+    Image img = Frame();
+    // The first triangle holds the lower right corner, the second the upper left.
+    const uint8_t* lowerRight = PixelFromBottom(img, kW / 2 + 30, kH / 2 - 30);
+    const uint8_t* upperLeft = PixelFromBottom(img, kW / 2 - 30, kH / 2 + 30);
+    EXPECT_GT(lowerRight[0], 200);
+    EXPECT_LT(lowerRight[2], 40);
+    EXPECT_GT(upperLeft[2], 200);
+    EXPECT_LT(upperLeft[0], 40);
 }
 
 TEST_F(SceneRendering, MainLightAmbientFogAndEmissionShapeTheColour) {
@@ -262,7 +280,11 @@ TEST_F(SceneRendering, OverlayDrawsTheUiListOverTheWorld) {
     Cube({0, 0, 0}, Solid("Red", Color::red()));
     renderer_.RenderWorld(world_, view_, kW, kH);
     renderer_.BeginOverlay(kW, kH);
-    std::vector<UiDrawItem> items(3);
+    std::vector<UiDrawItem> items(4);
+    items[3].sprite = "NoSuchSprite";  // drawn as the checker, not silently white
+    items[3].centre = {290, 40};
+    items[3].size = {40, 40};
+    items[3].color = Color::white();
     items[0].sprite = "Frame";  // sliced 120x100 panel at the lower left
     items[0].imageType = ImageType::Sliced;
     items[0].centre = {70, 60};
@@ -299,6 +321,13 @@ TEST_F(SceneRendering, OverlayDrawsTheUiListOverTheWorld) {
         for (int x = 80; x < 240; ++x) bright += PixelFromBottom(img, x, y)[2] > 200;
     EXPECT_GT(bright, 30);
     EXPECT_GT(Centre(img)[0], 100);
+    bool magenta = false, black = false;
+    for (int x = 272; x < 308; ++x) {
+        const uint8_t* p = PixelFromBottom(img, x, 40);
+        magenta |= p[0] > 200 && p[1] < 40 && p[2] > 200;
+        black |= p[0] < 30 && p[1] < 30 && p[2] < 30;
+    }
+    EXPECT_TRUE(magenta && black);
 }
 
 TEST_F(SceneRendering, OverlayImageFromATextureAndRotatedSprite) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/window/WindowInput.h"
 #include "app/window/WindowOptions.h"
 
 namespace eng {
@@ -38,6 +39,49 @@ TEST(WindowOptions, ScreenshotOption) {
         EXPECT_FALSE(untouched.active()) << bad;
         EXPECT_NE(error.find("--screenshot"), std::string::npos);
     }
+}
+
+TEST(WindowInput, MouseFingersAndKeysBecomeInputEvents) {
+    using W = WindowEvent::Type;
+    using I = InputEvent::Type;
+    auto ev = [](W type) {
+        WindowEvent e;
+        e.type = type;
+        return e;
+    };
+    std::vector<WindowEvent> in;
+    WindowEvent down = ev(W::MouseDown);
+    down.position = {10, 20};
+    in.push_back(down);
+    WindowEvent rightClick = ev(W::MouseDown);
+    rightClick.button = 2;  // not a pointer
+    in.push_back(rightClick);
+    WindowEvent finger = ev(W::FingerMove);
+    finger.fingerId = 2;
+    finger.position = {5, 6};
+    in.push_back(finger);
+    WindowEvent key = ev(W::KeyDown);
+    key.key = "space";
+    in.push_back(key);
+    key.repeat = true;  // held: the input state already knows it is down
+    in.push_back(key);
+    WindowEvent up = ev(W::KeyUp);
+    up.key = "space";
+    in.push_back(up);
+    in.push_back(ev(W::Resize));
+    in.push_back(ev(W::Quit));
+
+    std::vector<InputEvent> out;
+    AppendInputEvents(in, out);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[0].type, I::PointerDown);
+    EXPECT_EQ(out[0].pointerId, 0);
+    EXPECT_EQ(out[0].position, (Vector2{10, 20}));
+    EXPECT_EQ(out[1].type, I::PointerMove);
+    EXPECT_EQ(out[1].pointerId, 2);
+    EXPECT_EQ(out[2].type, I::KeyDown);
+    EXPECT_EQ(out[2].key, "space");
+    EXPECT_EQ(out[3].type, I::KeyUp);
 }
 
 }  // namespace

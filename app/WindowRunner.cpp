@@ -1,0 +1,147 @@
+#include "app/WindowRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "app/AdOverlay.h"
+#include "app/window/WindowBackend.h"
+#include "app/window/WindowInput.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlMixerAudioBackend.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraSystem.h"
+#include "engine/content/SceneManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptPlayer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/services/Services.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiSystem.h"
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void SetScreenSize(eng::World& world, int w, int h) {
+    eng::CameraSystem::For(world).SetScreenSize(w, h);
+    world.System<eng::UiSystem>().SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
+}
+
+// Escape pauses the way the HUD's pause button does, through the same
+// operation, so the game decides what pausing means.
+void PauseFromKeyboard(eng::World& world) {
+    const eng::TypeInfo* hud = eng::Registry::Get().Find("GamePlayUI");
+    if (!hud || !hud->findOn) return;
+    const eng::TypeInfo::Method* pause = hud->FindMethod("PauseGame");
+    if (!pause) return;
+    for (const auto& o : world.objects()) {
+        if (!o || !o->activeInHierarchy()) continue;
+        if (eng::Component* c = hud->findOn(o.get()); c && c->isActiveAndEnabled()) {
+            pause->call(c, {});
+            return;
+        }
+    }
+}
+
+eng::CameraView ViewOf(eng::World& world) {
+    eng::CameraView v;
+    if (eng::Camera* cam = eng::Camera::Main(world)) {
+        v.position = cam->transform()->position();
+        v.rotation = cam->transform()->rotation();
+        v.fieldOfView = cam->fieldOfView;
+        v.nearClip = cam->nearClipPlane;
+        v.farClip = cam->farClipPlane;
+    }
+    return v;
+}
+
+void TakeScreenshots(eng::WindowBackend& win, const Options& o, int64_t frame) {
+    for (const auto& s : o.screenshots) {
+        if (s.frame != frame) continue;
+        std::string err;
+        if (win.SaveScreenshot(s.file, &err)) eng::Log::Info("Screenshot of frame " + std::to_string(frame) + " saved to " + s.file);
+        else eng::Log::Error("Screenshot " + s.file + " failed: " + err);
+    }
+}
+
+}  // namespace
+
+int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
+    const Options& o = game.options();
+    eng::WindowOptions wo;
+    if (!eng::ParseWindowSize(o.size, wo)) {
+        eng::Log::Error("Unknown window size '" + o.size + "' (use 1280x720, portrait or landscape)");
+        return 2;
+    }
+    wo.title = "Horror Adventure";
+    eng::WindowBackend win;
+    std::string err;
+    if (!win.Open(wo, &err)) {
+        eng::Log::Warning("No window could be opened (" + err + ")");
+        return kNoWindow;
+    }
+    eng::Log::Info("OpenGL: " + win.DescribeContext());
+    eng::SceneRenderer renderer;
+    if (!renderer.Init(&err)) {
+        eng::Log::Error("The renderer could not start: " + err);
+        return 1;
+    }
+    eng::World& world = game.world();
+    world.System<eng::AudioSystem>().SetBackend(std::make_unique<eng::SdlMixerAudioBackend>());
+    int width = win.width(), height = win.height();
+    SetScreenSize(world, width, height);
+    if (eng::Services* s = eng::Services::Current()) s->SetInteractive(true);
+
+    AdOverlay overlay;
+    std::vector<eng::WindowEvent> events;
+    std::vector<eng::InputEvent> input;
+    auto last = Clock::now();
+    for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
+        events.clear();
+        if (!win.PollEvents(events) || game.wantsToQuit()) break;
+        for (const auto& e : events)
+            if (e.type == eng::WindowEvent::Type::Resize) {
+                width = e.width;
+                height = e.height;
+                SetScreenSize(world, width, height);
+            }
+        eng::Services* services = eng::Services::Current();
+        const bool covered = overlay.Active(services) && overlay.HandleEvents(events, *services, width, height);
+        input.clear();
+        if (!covered) eng::AppendInputEvents(events, input);
+        world.System<eng::InputSystem>().state().Push(input);
+        for (const auto& e : events)
+            if (!covered && e.type == eng::WindowEvent::Type::KeyDown && e.key == "escape" && !e.repeat) PauseFromKeyboard(world);
+
+        const auto now = Clock::now();
+        const float dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, 0.1f);
+        last = now;
+        game.Frame(dt);
+        if (script && script->failed()) {
+            eng::Log::Error("script stopped: " + script->error());
+            return 1;
+        }
+
+        renderer.RenderWorld(world, ViewOf(world), width, height);
+        renderer.BeginOverlay(width, height);
+        renderer.DrawUi(eng::BuildUiDrawList(world));
+        if (services) overlay.Draw(renderer, *services, width, height);
+        TakeScreenshots(win, o, world.clock().frameCount);
+        win.Present(world.clock().frameCount);
+
+        // Hold the frame rate the game asked for (60); the GPU swap may not.
+        const int fps = world.clock().targetFrameRate > 0 ? world.clock().targetFrameRate : 60;
+        const auto budget = std::chrono::duration<double>(1.0 / fps);
+        const auto spent = Clock::now() - now;
+        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
+    eng::Log::Info("Window closed after " + std::to_string(world.clock().frameCount) + " frames in scene \"" +
+                   eng::SceneManager::Of(world).activeSceneName() + "\"");
+    return 0;
+}
+
+}  // namespace app
