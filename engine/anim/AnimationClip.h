@@ -26,16 +26,20 @@ struct AnimationTrack {
     Vector3 Sample(float time) const;
 };
 
-enum class EventArgKind { None, Int, Float, String };
+enum class EventArgKind { None, Int, Float, String, Bool, Object };
 
-// A call of a named operation on the animated object's components.
+// A call of a named operation on the animated object's components. The
+// receiving operation takes the value of its own argument type; `kind` records
+// which one content gave.
 struct AnimationEvent {
     float time = 0;
     std::string function;
     EventArgKind kind = EventArgKind::None;
     int intValue = 0;
     float floatValue = 0;
+    bool boolValue = false;
     std::string stringValue;
+    std::string objectPath;  // below the animated object; "." is the object itself
 };
 
 class AnimationClip {

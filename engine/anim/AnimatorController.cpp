@@ -87,13 +87,24 @@ AnimationEvent ReadEvent(const json& e, const std::string& where) {
         if (!e["int"].is_number_integer()) Throw(where, "\"int\" must be a whole number");
         ev.kind = EventArgKind::Int;
         ev.intValue = e["int"].get<int>();
-    } else if (e.contains("float")) {
+    }
+    if (e.contains("float")) {
         ev.kind = EventArgKind::Float;
         ev.floatValue = ReadNumber(e, "float", 0, where);
-    } else if (e.contains("string")) {
+    }
+    if (e.contains("string")) {
         if (!e["string"].is_string()) Throw(where, "\"string\" must be text");
         ev.kind = EventArgKind::String;
         ev.stringValue = e["string"].get<std::string>();
+    }
+    if (e.contains("bool")) {
+        ev.kind = EventArgKind::Bool;
+        ev.boolValue = ReadBool(e, "bool", false, where);
+    }
+    if (e.contains("object")) {
+        if (!e["object"].is_string()) Throw(where, "\"object\" must be a child path");
+        ev.kind = EventArgKind::Object;
+        ev.objectPath = e["object"].get<std::string>();
     }
     return ev;
 }

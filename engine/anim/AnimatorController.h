@@ -8,7 +8,8 @@
 //   "clips": [ {"name": "Open", "length": 1, "loop": false,
 //               "tracks": [ {"path": "Lid", "property": "localEulerAngles",   // |localPosition|localScale
 //                            "keys": [ {"time": 0, "value": [0, 0, 0]}, {"time": 1, "value": [-90, 0, 0]} ]} ],
-//               "events": [ {"time": 0.5, "function": "Rewards", "float": 2} ] } ],   // or "int" / "string"
+//               "events": [ {"time": 0.5, "function": "Rewards", "float": 2} ] } ],
+//                         // or "int", "string", "bool", "object" (a child path, "." for the object itself)
 //   "states": [ {"name": "Closed", "clip": "Closed"}, {"name": "Open", "clip": "Open", "speed": 1, "loop": false} ],
 //   "entry": "Closed",                                              // the first state when left out
 //   "transitions": [ {"from": "any", "to": "Open", "conditions": [ {"parameter": "Attack", "mode": "if"} ]},
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/Asset.h"
 
 namespace eng {
 
@@ -61,9 +63,9 @@ struct AnimatorTransition {
     bool canTransitionToSelf = false;
 };
 
-class AnimatorController {
+// Content names controllers like other assets: "Door" is animators/Door.json.
+class AnimatorController : public Asset {
 public:
-    std::string name;
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimationClip> clips;
     std::vector<AnimatorState> states;

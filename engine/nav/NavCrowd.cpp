@@ -42,6 +42,7 @@ struct NavCrowdAgent {
     bool hasDestination = false;
     bool stopped = false;
     bool arrived = false;
+    bool goalMoved = false;  // the goal moved while a plan was on its way
     Vector3 destination;  // on the mesh
 };
 
@@ -87,6 +88,15 @@ struct NavCrowd::Impl {
         return d;
     }
 
+    // A full search is queued or running for a goal near the new one.
+    bool Searching(const NavCrowdAgent& a, Vector3 near) const {
+        const dtCrowdAgent* ag = crowd->getAgent(a.index);
+        const float g[3] = {near.x, near.y, near.z};
+        return (ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+                ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH) &&
+               dtVdist(g, ag->targetPos) <= kRetargetSlack;
+    }
+
     bool Pending(const NavCrowdAgent& a) const {
         const dtCrowdAgent* ag = crowd->getAgent(a.index);
         return ag->targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
@@ -123,8 +133,8 @@ struct NavCrowd::Impl {
     bool Retarget(NavCrowdAgent& a, Vector3 goal) {
         dtCrowdAgent* ag = Detour(a);
         if (ag->targetState != DT_CROWDAGENT_TARGET_VALID || ag->corridor.getPathCount() == 0) return false;
-        if (Vector3::Distance(goal, a.destination) > kRetargetSlack) return false;
         const float g[3] = {goal.x, goal.y, goal.z};
+        if (dtVdist(g, ag->corridor.getTarget()) > kRetargetSlack) return false;
         if (!ag->corridor.moveTargetPosition(g, query, &filter)) return false;
         // Blocked on the way (a wall between old and new goal): plan properly.
         if (dtVdist2DSqr(ag->corridor.getTarget(), g) > 0.01f * 0.01f) return false;
@@ -202,11 +212,16 @@ bool NavCrowd::SetDestination(int id, Vector3 target) {
     if (!impl_->Nearest(target, onMesh)) return false;
     const Vector3 goal = V(onMesh);
     if (a->hasDestination && Vector3::Distance(goal, a->destination) < 1e-3f) return true;
-    const bool slid = !a->stopped && !a->arrived && a->hasDestination && impl_->Retarget(*a, goal);
+    const bool moving = !a->stopped && !a->arrived && a->hasDestination;
+    // Restarting a search that is under way on every small goal move would starve
+    // it on a large map: let it finish, then slide its end to the goal.
+    const bool wait = moving && impl_->Searching(*a, goal);
+    const bool slid = !wait && moving && impl_->Retarget(*a, goal);
     a->destination = goal;
     a->hasDestination = true;
     a->arrived = false;
-    if (!slid) impl_->Request(*a);
+    a->goalMoved = wait;
+    if (!wait && !slid) impl_->Request(*a);
     return true;
 }
 
@@ -296,6 +311,10 @@ void NavCrowd::Update(float dt) {
     impl_->crowd->update(dt, nullptr);
     for (auto& [id, a] : impl_->agents) {
         dtCrowdAgent* ag = impl_->Detour(a);
+        if (a.goalMoved && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
+            a.goalMoved = false;
+            if (!impl_->Retarget(a, a.destination)) impl_->Request(a);
+        }
         if (a.hasDestination && !a.arrived && !a.stopped && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
             const float left = impl_->PathLeft(a);
             if (left <= std::max(a.params.stoppingDistance, kArrivalEpsilon)) {

@@ -5,6 +5,7 @@
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -33,6 +34,52 @@ struct RecastScratch {
         rcFreePolyMeshDetail(detail);
     }
 };
+
+// Recast rasterizes surfaces: the inside of a closed box is empty space, and the
+// floor under it would be a walkable island within the box. Each column the box
+// covers gets one solid span from where a vertical line enters the box to where
+// it leaves (exact for tilted boxes, so ramps keep their slope).
+void FillSolid(rcContext& ctx, rcHeightfield& hf, const NavMeshGeometry::SolidBox& b, int mergeThreshold) {
+    const Quaternion inv = Quaternion::Inverse(b.rotation);
+    const Vector3 dir = inv * Vector3::up();
+    Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 h = b.halfExtents;
+        const Vector3 c = b.center + b.rotation * Vector3{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z};
+        lo = Vector3::Min(lo, c);
+        hi = Vector3::Max(hi, c);
+    }
+    const int x0 = std::max(0, static_cast<int>(std::floor((lo.x - hf.bmin[0]) / hf.cs)));
+    const int x1 = std::min(hf.width - 1, static_cast<int>(std::floor((hi.x - hf.bmin[0]) / hf.cs)));
+    const int z0 = std::max(0, static_cast<int>(std::floor((lo.z - hf.bmin[2]) / hf.cs)));
+    const int z1 = std::min(hf.height - 1, static_cast<int>(std::floor((hi.z - hf.bmin[2]) / hf.cs)));
+    for (int z = z0; z <= z1; ++z) {
+        for (int x = x0; x <= x1; ++x) {
+            const Vector3 cell{hf.bmin[0] + (static_cast<float>(x) + 0.5f) * hf.cs, 0,
+                               hf.bmin[2] + (static_cast<float>(z) + 0.5f) * hf.cs};
+            const Vector3 o = inv * (cell - b.center);
+            // The vertical line o + t * dir against the box's slabs; t is world height.
+            float t0 = -1e30f, t1 = 1e30f;
+            bool miss = false;
+            for (int k = 0; k < 3 && !miss; ++k) {
+                const float h = b.halfExtents[k];
+                if (std::fabs(dir[k]) < 1e-6f) {
+                    miss = std::fabs(o[k]) > h;
+                    continue;
+                }
+                float a = (-h - o[k]) / dir[k], c = (h - o[k]) / dir[k];
+                if (a > c) std::swap(a, c);
+                t0 = std::max(t0, a);
+                t1 = std::min(t1, c);
+            }
+            if (miss || t0 >= t1) continue;
+            const int smin = Mathf::Clamp(static_cast<int>(std::floor((t0 - hf.bmin[1]) / hf.ch)), 0, RC_SPAN_MAX_HEIGHT);
+            const int smax = Mathf::Clamp(static_cast<int>(std::ceil((t1 - hf.bmin[1]) / hf.ch)), smin + 1, RC_SPAN_MAX_HEIGHT);
+            rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(smin), static_cast<unsigned short>(smax), RC_NULL_AREA,
+                      mergeThreshold);
+        }
+    }
+}
 
 bool Fail(const char* step) {
     Log::Warning(std::string("NavMesh bake failed: ") + step);
@@ -73,6 +120,7 @@ void NavMeshGeometry::AddBox(Vector3 center, Vector3 h, Quaternion rotation) {
         {0, 2, 1}, {1, 2, 3},  // -z
     };
     for (const auto& f : faces) indices_.insert(indices_.end(), {base + f[0], base + f[1], base + f[2]});
+    solids_.push_back({center, h, rotation});
 }
 
 void NavMeshGeometry::Append(const std::vector<Vector3>& vertices, const std::vector<int>& indices) {
@@ -139,7 +187,8 @@ bool NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshSettings& s) {
     cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / cfg.ch));
     cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
     cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
-    cfg.maxSimplificationError = 1.3f;
+    // In cells; kept small so simplified outlines do not cut into the clearance at corners.
+    cfg.maxSimplificationError = 0.6f;
     cfg.minRegionArea = static_cast<int>(s.minRegionArea);
     cfg.mergeRegionArea = 20;
     cfg.maxVertsPerPoly = kMaxVertsPerPoly;
@@ -164,6 +213,7 @@ bool NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshSettings& s) {
     rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts, nv, tris, nt, areas.data());
     if (!rcRasterizeTriangles(&ctx, verts, nv, tris, areas.data(), nt, *r.solid, cfg.walkableClimb))
         return Fail("rasterize");
+    for (const NavMeshGeometry::SolidBox& b : geometry.solids()) FillSolid(ctx, *r.solid, b, cfg.walkableClimb);
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *r.solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *r.solid);
@@ -173,7 +223,10 @@ bool NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshSettings& s) {
         return Fail("compact heightfield");
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *r.compact)) return Fail("erode");
     if (!rcBuildDistanceField(&ctx, *r.compact)) return Fail("distance field");
-    if (!rcBuildRegions(&ctx, *r.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return Fail("regions");
+    // Monotone regions never enclose holes. Watershed and layer regions leave a
+    // hole round every free-standing obstacle in open floor, and triangulating
+    // those merged outlines takes seconds on a map with a few hundred props.
+    if (!rcBuildRegionsMonotone(&ctx, *r.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return Fail("regions");
 
     r.contours = rcAllocContourSet();
     if (!r.contours || !rcBuildContours(&ctx, *r.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *r.contours))

@@ -22,18 +22,25 @@ struct NavMeshSettings {
     float minRegionArea = 2.0f;  // in cells, small islands below this are dropped
 };
 
-// A triangle soup in world space. Triangles whose front (counter-clockwise seen
-// from above) faces up within the slope limit become walkable; the rest only
-// obstruct.
+// A triangle soup in world space. Triangles facing up within the slope limit
+// (their normal (b - a) x (c - a) points up, as the physics meshes wind them)
+// become walkable; the rest only obstruct.
 class NavMeshGeometry {
 public:
+    struct SolidBox {
+        Vector3 center, halfExtents;
+        Quaternion rotation;
+    };
+
     void AddTriangle(Vector3 a, Vector3 b, Vector3 c);
-    // An oriented box: eight corners, twelve outward-facing triangles.
+    // An oriented box, solid: its surface as triangles, and its inside filled so
+    // that the floor it stands on does not stay walkable within it.
     void AddBox(Vector3 center, Vector3 halfExtents, Quaternion rotation = Quaternion::identity());
     void Append(const std::vector<Vector3>& vertices, const std::vector<int>& indices);
 
     const std::vector<float>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
+    const std::vector<SolidBox>& solids() const { return solids_; }
     int vertexCount() const { return static_cast<int>(vertices_.size() / 3); }
     int triangleCount() const { return static_cast<int>(indices_.size() / 3); }
     bool empty() const { return indices_.empty(); }
@@ -42,6 +49,7 @@ private:
     int AddVertex(Vector3 v);
     std::vector<float> vertices_;
     std::vector<int> indices_;
+    std::vector<SolidBox> solids_;
 };
 
 class NavMesh {

@@ -66,6 +66,30 @@ TEST_F(NavMeshTest, SamplePositionSnapsToTheFloorAndRejectsFarPoints) {
     EXPECT_LT(on.y, 0.2f);
 }
 
+TEST(NavMeshBuild, BoxesAreSolidAndTiltedBoxesStayRamps) {
+    NavMeshGeometry g;
+    g.AddBox({0, -0.5f, 0}, {10, 0.5f, 10});
+    g.AddBox({-5, 3, -5}, {1.5f, 3, 1.5f});  // a crate too tall to stand on
+    // A 20 degree ramp up to a platform 2 m high.
+    const float len = 6, angle = 20;
+    const float rise = len * std::sin(angle * Mathf::Deg2Rad), run = len * std::cos(angle * Mathf::Deg2Rad);
+    g.AddBox({5, rise / 2 - 0.1f, 0}, {1, 0.1f, len / 2}, Quaternion::Euler(-angle, 0, 0));
+    g.AddBox({5, rise / 2, run / 2 + 2}, {1, rise / 2, 2});
+    NavMesh mesh;
+    ASSERT_TRUE(mesh.Build(g));
+    Vector3 on;
+    // Inside the crate there is no floor: the nearest walkable point is outside it.
+    ASSERT_TRUE(mesh.SamplePosition({-5, 0, -5}, on));
+    EXPECT_GT(std::max(std::fabs(on.x + 5), std::fabs(on.z + 5)), 1.5f);
+    // Half way up the ramp the surface is half way up.
+    ASSERT_TRUE(mesh.SamplePosition({5, 2, 0}, on));
+    EXPECT_NEAR(on.y, rise / 2, 0.25f);
+    std::vector<Vector3> corners;
+    bool complete = false;
+    ASSERT_TRUE(mesh.FindPath({5, 0, -5}, {5, rise, run / 2 + 2}, corners, &complete));
+    EXPECT_TRUE(complete);
+}
+
 TEST(NavMeshBuild, FailsWithoutWalkableGeometry) {
     NavMesh mesh;
     EXPECT_FALSE(mesh.Build(NavMeshGeometry{}));
@@ -168,3 +192,4 @@ TEST_F(NavCrowdTest, AgentCatchesATargetMovingRoundTheWall) {
     }
     EXPECT_TRUE(caught);
 }
+

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "GlDriverLeaks.h"
 #include "GlTestContext.h"
 #include "engine/render/gl/FontAtlas.h"
 #include "engine/render/gl/GlTexture.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GlDriverLeaks.h"
 #include "GlTestContext.h"
 #include "GltfFixture.h"
 #include "RenderContentDir.h"

@@ -1,0 +1,155 @@
+#include "engine/anim/Animator.h"
+
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+AnimatorPlayback& Animator::Playback() {
+    // A controller assigned or swapped at run time starts from its entry state.
+    if (bound_ != controller) {
+        bound_ = controller;
+        playback_ = AnimatorPlayback(bound_);
+        targets_.clear();
+        resolved_.clear();
+    }
+    return playback_;
+}
+
+void Animator::SetTrigger(const std::string& name) { Playback().SetTrigger(name); }
+void Animator::ResetTrigger(const std::string& name) { Playback().ResetTrigger(name); }
+void Animator::SetBool(const std::string& name, bool value) { Playback().SetBool(name, value); }
+void Animator::SetFloat(const std::string& name, float value) { Playback().SetFloat(name, value); }
+void Animator::SetInteger(const std::string& name, int value) { Playback().SetInteger(name, value); }
+bool Animator::GetBool(const std::string& name) { return Playback().GetBool(name); }
+float Animator::GetFloat(const std::string& name) { return Playback().GetFloat(name); }
+int Animator::GetInteger(const std::string& name) { return Playback().GetInteger(name); }
+
+void Animator::Play(const std::string& stateName) {
+    if (!Playback().Play(stateName) && controller)
+        Log::Warning("Animator on \"" + gameObject()->name + "\" has no state \"" + stateName + "\"");
+}
+
+const std::string& Animator::currentStateName() { return Playback().currentStateName(); }
+float Animator::stateTime() { return Playback().stateTime(); }
+
+void Animator::OnEnable() {
+    Playback().Reset();
+    world().System<AnimatorSystem>().Add(this);
+}
+
+void Animator::OnDisable() {
+    if (auto* sys = world().FindSystem<AnimatorSystem>()) sys->Remove(this);
+}
+
+void Animator::Advance(float dt) {
+    AnimatorPlayback& p = Playback();
+    if (!p.valid()) return;
+    // Held for the whole step: an event may swap the controller under us.
+    const std::shared_ptr<const AnimatorController> keep = bound_;
+    std::vector<const AnimationEvent*> fired;
+    p.Update(dt * speed, fired);
+    ApplyPose();
+    const Ref<Animator> self(this);
+    for (const AnimationEvent* e : fired) {
+        // An event that disables or removes the animator ends the events of this step.
+        if (!self || !isActiveAndEnabled() || bound_ != keep) break;
+        Dispatch(*e);
+    }
+}
+
+Transform* Animator::TrackTarget(size_t track, const std::string& path) {
+    if (track >= targets_.size()) {
+        targets_.resize(track + 1);
+        resolved_.resize(track + 1, false);
+    }
+    if (!resolved_[track]) {
+        resolved_[track] = true;
+        Transform* t = path.empty() ? transform() : transform()->Find(path);
+        if (!t) Log::Warning("Animator on \"" + gameObject()->name + "\": no child \"" + path + "\" to animate");
+        targets_[track] = Ref<Transform>(t);
+    }
+    return targets_[track].get();
+}
+
+void Animator::ApplyPose() {
+    size_t index = 0;
+    // Tracks are numbered across the controller's clips so each keeps its own target.
+    const AnimationClip* clip = bound_ ? bound_->ClipOf(playback_.currentState()) : nullptr;
+    if (!clip) return;
+    for (const AnimationClip& c : bound_->clips) {
+        if (&c == clip) break;
+        index += c.tracks.size();
+    }
+    playback_.SamplePose([&](const AnimationTrack& track, Vector3 v) {
+        Transform* t = TrackTarget(index++, track.path);
+        if (!t) return;
+        switch (track.property) {
+            case AnimProperty::LocalPosition: t->SetLocalPosition(v); break;
+            case AnimProperty::LocalEulerAngles: t->SetLocalEulerAngles(v); break;
+            case AnimProperty::LocalScale: t->SetLocalScale(v); break;
+        }
+    });
+}
+
+void Animator::Dispatch(const AnimationEvent& e) {
+    // Every component of the object that has the operation gets the call, as a
+    // broadcast to the object would deliver it.
+    std::vector<Ref<Component>> receivers;
+    for (const auto& c : gameObject()->components()) receivers.emplace_back(c.get());
+    bool delivered = false;
+    for (const Ref<Component>& rc : receivers) {
+        Component* c = rc.get();
+        if (!c) continue;
+        const TypeInfo* type = Registry::Get().TypeOf(c);
+        const TypeInfo::Method* m = type ? type->FindMethod(e.function) : nullptr;
+        if (!m) continue;
+        BindArg arg;
+        arg.kind = m->arg;
+        arg.i = e.intValue;
+        arg.f = e.floatValue;
+        arg.b = e.boolValue;
+        arg.s = e.stringValue;
+        if (m->arg == BindArg::Kind::Object) {
+            Transform* t = e.objectPath.empty() || e.objectPath == "." ? transform() : transform()->Find(e.objectPath);
+            arg.obj = Ref<GameObject>(t ? t->gameObject() : nullptr);
+        }
+        m->call(c, arg);
+        delivered = true;
+    }
+    if (!delivered && warned_.insert(e.function).second)
+        Log::Warning("Animation event \"" + e.function + "\" on \"" + gameObject()->name + "\" has no receiver");
+}
+
+namespace {
+[[maybe_unused]] const bool kControllerLoader = [] {
+    AssetDatabase::RegisterLoader<AnimatorController>(
+        "animator controller", [](AssetDatabase& db, const std::string& name, std::string& err) -> std::shared_ptr<Asset> {
+            // A name, never a path.
+            if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+                name.find("..") != std::string::npos) {
+                err = "bad animator controller name '" + name + "'";
+                return nullptr;
+            }
+            auto ctl = AnimatorController::LoadFile(db.root() + "/animators/" + name + ".json", &err);
+            if (ctl) ctl->name = name;
+            return ctl;
+        });
+    return true;
+}();
+}  // namespace
+
+ENG_REGISTER(Animator) {
+    Registry::Get()
+        .Component<Animator>("Animator")
+        .Field("controller", &Animator::controller)
+        .Field("speed", &Animator::speed)
+        .Method("SetTrigger", &Animator::SetTrigger)
+        .Method("ResetTrigger", &Animator::ResetTrigger)
+        .Method("Play", &Animator::Play);
+}
+
+}  // namespace eng

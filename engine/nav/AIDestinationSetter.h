@@ -1,0 +1,16 @@
+#pragma once
+// Gives the AIPath on the same object its target's position every frame while
+// enabled; the target may move and may be re-assigned at any time.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+
+class Transform;
+
+class AIDestinationSetter : public Component {
+public:
+    Ref<Transform> target;
+};
+
+}  // namespace eng

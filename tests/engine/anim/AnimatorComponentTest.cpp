@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/content/Content.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+
+using namespace eng;
+
+namespace {
+
+// Receives the events, as a game component bound by name would.
+class Bell : public Component {
+public:
+    std::string heard;
+    void Ring(int times) { heard += "ring" + std::to_string(times) + " "; }
+    void Show(GameObject* go) { heard += "show:" + (go ? go->name : std::string("none")) + " "; }
+};
+
+ENG_REGISTER(Bell) {
+    Registry::Get().Component<Bell>("Bell").Method("Ring", &Bell::Ring).Method("Show", &Bell::Show);
+}
+
+// "Still" until the "Swing" trigger; "Swing" loops every second, moving the
+// child "Clapper" from x 0 to 1 and ringing at 0.5 s of each pass.
+const char* kBell = R"({
+  "parameters": [ {"name": "Swing", "type": "trigger"} ],
+  "clips": [
+    {"name": "Swing", "length": 1, "loop": true,
+     "tracks": [ {"path": "Clapper", "property": "localPosition",
+                  "keys": [ {"time": 0, "value": [0, 0, 0]}, {"time": 1, "value": [1, 0, 0]} ]} ],
+     "events": [ {"time": 0.5, "function": "Ring", "int": 2}, {"time": 0.75, "function": "Show", "object": "Clapper"} ]}
+  ],
+  "states": [ {"name": "Still"}, {"name": "Swing", "clip": "Swing"} ],
+  "transitions": [ {"from": "Still", "to": "Swing", "conditions": [ {"parameter": "Swing", "mode": "if"}]} ]
+})";
+
+struct BellAnimator : ::testing::Test {
+    World world;
+    GameObject* go = nullptr;
+    GameObject* clapper = nullptr;
+    Animator* anim = nullptr;
+    Bell* bell = nullptr;
+
+    void SetUp() override {
+        go = world.CreateGameObject("Bell");
+        clapper = world.CreateGameObject("Clapper", go->transform());
+        bell = go->AddComponent<Bell>();
+        anim = go->AddComponent<Animator>();
+        std::string error;
+        anim->controller = AnimatorController::FromJson(kBell, &error);
+        ASSERT_TRUE(anim->controller) << error;
+    }
+    void Frames(int n, float dt = 0.1f) {
+        for (int i = 0; i < n; ++i) world.Step(dt);
+    }
+    float ClapperX() const { return clapper->transform()->localPosition().x; }
+};
+
+}  // namespace
+
+TEST_F(BellAnimator, TriggerStartsTheSwingAndEventsCallOperationsOncePerPass) {
+    Frames(3);
+    EXPECT_EQ(anim->currentStateName(), "Still");
+    EXPECT_EQ(bell->heard, "");
+    anim->SetTrigger("Swing");
+    Frames(10);  // one full pass
+    EXPECT_EQ(anim->currentStateName(), "Swing");
+    EXPECT_EQ(bell->heard, "ring2 show:Clapper ");
+    Frames(10);
+    EXPECT_EQ(bell->heard, "ring2 show:Clapper ring2 show:Clapper ");
+    Frames(3);
+    EXPECT_NEAR(ClapperX(), 0.3f, 1e-3f);
+}
+
+TEST_F(BellAnimator, DisabledAnimatorFreezesSilentlyAndRestartsFromEntryWhenEnabled) {
+    anim->SetTrigger("Swing");
+    Frames(3);
+    const float frozen = ClapperX();
+    EXPECT_GT(frozen, 0.2f);
+    anim->SetEnabled(false);
+    Frames(20);
+    EXPECT_EQ(ClapperX(), frozen);
+    EXPECT_EQ(bell->heard, "");
+    anim->SetEnabled(true);
+    EXPECT_EQ(anim->currentStateName(), "Still");
+    Frames(20);
+    EXPECT_EQ(bell->heard, "");
+}
+
+TEST_F(BellAnimator, ReactivatedObjectRestartsFromEntryAndTimeScaleZeroHolds) {
+    anim->SetTrigger("Swing");
+    Frames(2);
+    world.clock().timeScale = 0;
+    const float held = ClapperX();
+    Frames(20);
+    EXPECT_EQ(ClapperX(), held);
+    EXPECT_EQ(bell->heard, "");
+    world.clock().timeScale = 1;
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(anim->currentStateName(), "Still");
+}
+
+TEST(AnimatorAsset, TemplatesNameTheirControllerWhichLoadsFromTheAnimatorsFolder) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("anim_assets_" + std::to_string(::getpid()));
+    fs::create_directories(root / "animators");
+    fs::create_directories(root / "templates");
+    std::ofstream(root / "animators" / "Bell.json") << kBell;
+    std::ofstream(root / "templates" / "BellTower.json") << R"({
+      "name": "Tower",
+      "components": [ {"type": "Bell"}, {"type": "Animator", "controller": "Bell", "speed": 2} ],
+      "children": [ {"name": "Clapper"} ]
+    })";
+    AssetDatabase& db = AssetDatabase::Get();
+    const std::string oldRoot = db.root();
+    db.SetRoot(root.string());
+    {
+        World world;
+        GameObject* tower = Instantiate(db.Load<Template>("BellTower"));
+        ASSERT_TRUE(tower);
+        auto* anim = tower->GetComponent<Animator>();
+        ASSERT_TRUE(anim && anim->controller);
+        EXPECT_EQ(anim->controller->name, "Bell");
+        anim->SetTrigger("Swing");
+        for (int i = 0; i < 5; ++i) world.Step(0.1f);  // 0.5 s at double speed: one pass
+        EXPECT_EQ(tower->GetComponent<Bell>()->heard, "ring2 show:Clapper ");
+    }
+    std::string error;
+    EXPECT_FALSE(db.Load<AnimatorController>("../animators/Bell", &error));
+    EXPECT_FALSE(db.Load<AnimatorController>("Missing", &error));
+    db.SetRoot(oldRoot);
+    fs::remove_all(root);
+}
