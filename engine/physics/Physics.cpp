@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace eng {
 namespace {
@@ -36,7 +37,9 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
     hit.point = h.point;
     hit.normal = h.normal;
     hit.distance = h.distance;
-    hit.transform = c ? c->transform() : nullptr;
+    // The body's transform when the collider rides on one, as game code expects.
+    Rigidbody* rb = c ? c->attachedRigidbody() : nullptr;
+    hit.transform = rb ? rb->transform() : (c ? c->transform() : nullptr);
     return c != nullptr;
 }
 

@@ -21,7 +21,7 @@ struct RaycastHit {
     Vector3 point;
     Vector3 normal;
     float distance = 0.0f;
-    Transform* transform = nullptr;
+    Transform* transform = nullptr;  // of the collider's rigid body when it has one, else of the collider
 
     GameObject* gameObject() const;
     Rigidbody* rigidbody() const;

@@ -61,7 +61,6 @@ void PhysicsWorld::Impl::RefreshContacts() {
         auto* objA = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
         auto* objB = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
         const bool triggerPair = IsTriggerObject(objA) || IsTriggerObject(objB);
-        if (IsTriggerObject(objA) && IsTriggerObject(objB)) continue;
         cb.hits.clear();
         cb.m_closestDistanceThreshold = triggerPair ? 0.0f : kContactSlop;
         world->contactPairTest(objA, objB, cb);
@@ -70,9 +69,11 @@ void PhysicsWorld::Impl::RefreshContacts() {
             ColliderRec* b = h.b;
             if (!a->enabled || !b->enabled || EntityOf(*a) == EntityOf(*b)) continue;
             if (!IsMover(*a) && !IsMover(*b)) continue;
-            if (a->isTrigger != b->isTrigger) {
-                ColliderRec* trig = a->isTrigger ? a : b;
-                ColliderRec* other = a->isTrigger ? b : a;
+            if (a->isTrigger || b->isTrigger) {
+                // Two triggers (one of them moving) make one contact, told to both.
+                const bool aIsTrigger = a->isTrigger && (!b->isTrigger || a->id < b->id);
+                ColliderRec* trig = aIsTrigger ? a : b;
+                ColliderRec* other = aIsTrigger ? b : a;
                 const TriggerKey key{trig->id, EntityOf(*other)};
                 auto [it, fresh] = nowTriggers.emplace(key, other->id);
                 if (fresh) {
@@ -86,7 +87,6 @@ void PhysicsWorld::Impl::RefreshContacts() {
                 if (wasRep || (!keptRep && other->id < it->second)) it->second = other->id;
                 continue;
             }
-            if (a->isTrigger) continue;
             std::pair<uint64_t, uint64_t> key{EntityOf(*a), EntityOf(*b)};
             if (key.first > key.second) std::swap(key.first, key.second);
             if (nowTouchIndex.emplace(key, nowTouches.size()).second) {

@@ -126,7 +126,7 @@ struct QueryFilter {
 
 enum class ContactKind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
 
-// For trigger kinds `a` is the trigger and `b` the other participant; for a
+// For trigger kinds `a` is the trigger (of two, the older) and `b` the other participant; for a
 // collision both are solid. Users are the ColliderDesc users.
 struct ContactEvent {
     ContactKind kind = ContactKind::TriggerEnter;

@@ -108,6 +108,24 @@ TEST(TriggerContacts, EnterFiresForTeleportEnableAndResize) {
     EXPECT_EQ(StepAndRead(w, zone), "enter");
 }
 
+TEST(TriggerContacts, AMovingTriggerMeetsAStaticOne) {
+    PhysicsWorld w;
+    ColliderHandle mark = AddBox(w, {0, 0, 0}, {0.2f, 0.2f, 0.2f}, 0, true);
+    BodyDesc bd;
+    bd.type = BodyType::Kinematic;
+    bd.pose.position = {5, 0, 0};
+    BodyHandle dial = w.AddBody(bd);
+    ColliderHandle pointer = AddBox(w, {5, 0, 0}, {0.1f, 0.1f, 0.1f}, 0, true, 0, dial);
+    PhysicsPose p = w.BodyPose(dial);
+    p.position = {0, 0, 0};
+    w.SetBodyPose(dial, p);
+    w.Step(kDt);
+    ASSERT_EQ(w.events().size(), 1u);
+    const ContactEvent& e = w.events()[0];
+    EXPECT_EQ(e.kind, ContactKind::TriggerEnter);
+    EXPECT_TRUE((e.a == mark && e.b == pointer) || (e.a == pointer && e.b == mark));
+}
+
 TEST(TriggerContacts, StaticSolidsAndTriggersDoNotTrigger) {
     PhysicsWorld w;
     ColliderHandle zone = AddBox(w, {0, 0, 0}, {2, 2, 2}, 0, true);
