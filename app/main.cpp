@@ -17,7 +17,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptPlayer.h"
-#include "engine/input/Trace.h"
+#include "engine/core/Trace.h"
 #include "engine/ui/UiScriptTargets.h"
 
 namespace {

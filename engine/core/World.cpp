@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Trace.h"
 
 namespace eng {
 namespace {
@@ -211,6 +212,8 @@ void World::Step(float unscaledDt) {
     c.unscaledTime += unscaledDt;
     c.realtimeSinceStartup += unscaledDt;
     ++c.frameCount;
+    // First of the frame, so every trace line of the frame carries its stamp.
+    Trace::SetClock(c.frameCount, c.time);
 
     MainThread::Drain();
     RunPhase(Phase::Input);

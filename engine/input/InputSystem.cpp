@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/input/Trace.h"
 
 namespace eng {
 
@@ -18,8 +17,6 @@ void InputSystem::RemoveSource(InputSource* source) { std::erase(sources_, sourc
 
 void InputSystem::BeginFrame() {
     const Clock& clock = world_.clock();
-    // The first thing of every frame, so every trace line of the frame carries its stamp.
-    Trace::SetClock(clock.frameCount, clock.time);
     for (InputSource* s : sources_) {
         scratch_.clear();
         s->Poll(clock.frameCount, clock.unscaledDeltaTime, scratch_);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/input/Trace.h"
+#include "engine/core/Trace.h"
 
 namespace eng {
 

@@ -1,5 +1,7 @@
 #include "engine/services/LocalAnalytics.h"
 
+#include "engine/core/Trace.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/services/ServiceClock.h"
@@ -94,6 +96,7 @@ void LocalAnalytics::LogEvent(const std::string& name, const std::vector<EventPa
         return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     };
     LogSdkCall(kSdk, "LogEvent", parameters.empty() ? text(name) : text(name) + ", " + text(params));
+    Trace::Emit(TraceKind::Analytics, parameters.empty() ? name : name + " " + text(params));
     if (!collectionEnabled_.load()) {
         Log::Debug("Analytics: collection is off; event " + name + " not recorded");
         return;

@@ -5,7 +5,7 @@
 
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptPlayer.h"
-#include "engine/input/Trace.h"
+#include "engine/core/Trace.h"
 
 namespace eng {
 namespace {

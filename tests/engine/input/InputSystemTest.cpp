@@ -4,7 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/input/Trace.h"
+#include "engine/core/Trace.h"
 #include "engine/time/Time.h"
 
 namespace eng {

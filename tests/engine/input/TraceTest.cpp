@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "engine/input/Trace.h"
+#include "engine/core/Trace.h"
 
 namespace eng {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/input/Trace.h"
+#include "engine/core/Trace.h"
 
 #include <atomic>
 #include <mutex>
