@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Log.h"
+#include "engine/services/Services.h"
 
 namespace app {
 
@@ -26,6 +27,14 @@ bool GameApp::Boot(std::string& error) {
     }
     eng::Application::SetPersistentDataPath(options_.dataDir);
     eng::AssetDatabase::Get().SetRoot(options_.contentDir);
+    // The ad manager of the start-up scene reaches the SDKs as it is created.
+    eng::ServiceSettings settings = eng::ServiceSettings::Load(options_.dataDir);
+    const auto flags = settings.ApplyCommandLine(options_.serviceArgs);
+    if (!flags.errors.empty()) {
+        error = flags.errors.front();
+        return false;
+    }
+    services_ = std::make_unique<eng::Services>(std::move(settings));
     world_ = std::make_unique<eng::World>();
     world_->random().Seed(options_.seed);
     if (!eng::SceneManager::Of(*world_).LoadScene("Loading")) {
@@ -35,7 +44,12 @@ bool GameApp::Boot(std::string& error) {
     return true;
 }
 
-void GameApp::Frame(float dt) { world_->Step(dt); }
+void GameApp::Frame(float dt) {
+    // SDK callbacks are queued by the tick and delivered by the world's drain
+    // at the start of the same frame.
+    services_->Tick(dt);
+    world_->Step(dt);
+}
 
 bool GameApp::wantsToQuit() const { return eng::Application::quitRequested(); }
 

@@ -8,6 +8,10 @@
 #include "app/Options.h"
 #include "engine/core/World.h"
 
+namespace eng {
+class Services;
+}
+
 namespace app {
 
 class GameApp {
@@ -22,9 +26,13 @@ public:
 
     eng::World& world() { return *world_; }
     const Options& options() const { return options_; }
+    // The local SDKs of this run (null before Boot).
+    eng::Services* services() { return services_.get(); }
 
 private:
     Options options_;
+    // Declared before the world so the world's components go first at exit.
+    std::unique_ptr<eng::Services> services_;
     std::unique_ptr<eng::World> world_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/services/ServiceSettings.h"
+
 namespace app {
 namespace {
 bool ParseLong(const std::string& s, long& out) {
@@ -31,6 +33,9 @@ std::string Usage() {
            "  --no-fill              every ad load fails\n"
            "  --ads-off              show no ads\n"
            "  --remote KEY=VALUE     a remote configuration value (may be repeated)\n"
+           "  --ad-load-delay S      seconds the local ad loads and fetches take\n"
+           "  --viewer watch|close|never     what the scripted viewer does with a full-screen ad\n"
+           "  --consent accept|decline|error the scripted answer to the consent form\n"
            "  --help                 this text\n";
 }
 
@@ -65,9 +70,27 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--trace") o.trace = true;
         else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--offline") o.offline = true;
-        else if (a == "--no-fill") o.noFill = true;
-        else if (a == "--ads-off") o.adsOff = true;
+        else if (a == "--offline") {
+            o.offline = true;
+            o.serviceArgs.push_back(a);
+        } else if (a == "--no-fill") {
+            o.noFill = true;
+            o.serviceArgs.push_back(a);
+        } else if (a == "--ads-off") {
+            o.adsOff = true;
+            o.serviceArgs.push_back(a);
+        } else if (a == "--ad-load-delay" || a == "--viewer" || a == "--consent") {
+            if (!value(v)) return std::nullopt;
+            // The services' settings own these values; ask them whether this one is good.
+            eng::ServiceSettings check;
+            const auto result = check.ApplyCommandLine({a, v});
+            if (!result.errors.empty()) {
+                error = result.errors.front();
+                return std::nullopt;
+            }
+            o.serviceArgs.push_back(a);
+            o.serviceArgs.push_back(v);
+        }
         else if (a == "--frames") {
             if (!value(v) || !ParseLong(v, o.frames) || o.frames < 0) {
                 if (error.empty()) error = "--frames needs a whole number of frames";
@@ -106,6 +129,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.remoteValues.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+            o.serviceArgs.push_back(a);
+            o.serviceArgs.push_back(v);
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

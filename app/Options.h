@@ -29,6 +29,9 @@ struct Options {
     bool noFill = false;
     bool adsOff = false;
     std::vector<std::pair<std::string, std::string>> remoteValues;
+    // Every services flag as given (the ones above and --ad-load-delay,
+    // --viewer, --consent), handed to the services' settings at boot.
+    std::vector<std::string> serviceArgs;
 };
 
 // Parses argv; on error returns nullopt and fills `error`.

@@ -240,7 +240,7 @@ void World::Destroy(GameObject* go) {
         g->pendingDestroy_ = true;
         for (Transform* c : g->transform_->children_) stack.push_back(c->gameObject());
     }
-    destroyQueue_.push_back(go);
+    destroyQueue_.emplace_back(go);
 }
 
 void World::Destroy(Component* c) {
@@ -250,7 +250,7 @@ void World::Destroy(Component* c) {
         return;
     }
     c->pendingDestroy_ = true;
-    destroyComponentQueue_.push_back(c);
+    destroyComponentQueue_.emplace_back(c);
 }
 
 void World::DestroyImmediate(GameObject* go) {
@@ -296,11 +296,13 @@ void World::DestroyNow(GameObject* go) {
 void World::FlushDestroyed() {
     // Destroy handlers may destroy more; keep going until nothing is left.
     while (!destroyQueue_.empty() || !destroyComponentQueue_.empty()) {
-        std::vector<Component*> comps;
+        std::vector<Ref<Component>> comps;
         comps.swap(destroyComponentQueue_);
-        for (Component* c : comps) {
+        for (const Ref<Component>& ref : comps) {
+            Component* c = ref.get();
+            if (!c) continue;
             GameObject* g = c->gameObject_;
-            if (!c->alive() || !g->alive() || g->worldIndex_ < 0) continue;
+            if (!g->alive() || g->worldIndex_ < 0) continue;
             if (c->live_) SetLive(c, false);
             if (c->routines_ > 0) scheduler_.StopAll(c);
             RemoveFromLists(c);
@@ -313,10 +315,10 @@ void World::FlushDestroyed() {
             auto& v = g->components_;
             v.erase(std::remove_if(v.begin(), v.end(), [c](const auto& p) { return p.get() == c; }), v.end());
         }
-        std::vector<GameObject*> gos;
+        std::vector<Ref<GameObject>> gos;
         gos.swap(destroyQueue_);
-        for (GameObject* g : gos)
-            if (g->alive() && g->worldIndex_ >= 0) DestroyNow(g);
+        for (const Ref<GameObject>& ref : gos)
+            if (GameObject* g = ref.get(); g && g->worldIndex_ >= 0) DestroyNow(g);
     }
     if (!compactObjects_) return;
     size_t w = 0;

@@ -122,8 +122,9 @@ private:
     std::vector<Component*> lists_[3];  // Update, LateUpdate, FixedUpdate; null = removed
     bool listsDirty_[3] = {false, false, false};
     std::vector<Component*> pendingStarts_;
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<Component*> destroyComponentQueue_;
+    // Weak handles: an entry may be destroyed by another before its turn.
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> destroyComponentQueue_;
     struct HookEntry {
         int order;
         int seq;

@@ -169,3 +169,17 @@ TEST(Lifecycle, TimeScaleZeroStopsFixedStepsButNotFrames) {
     EXPECT_EQ(c->fixed, 50);
     EXPECT_EQ(c->frames, 120);
 }
+
+TEST(Lifecycle, ADestroyQueuedByATeardownHandlerIsSafeWhenItsTargetGoesFirst) {
+    // The HUD destroys the pawns in its deactivation; at teardown those pawns may
+    // already be gone with their parent by the time the queue is flushed.
+    auto w = std::make_unique<World>();
+    GameObject* root = w->CreateGameObject("root");
+    GameObject* kid = w->CreateGameObject("kid", root->transform());
+    auto* h = root->AddComponent<Hooked>();
+    World* raw = w.get();
+    h->onDisable = [raw, kid](Hooked&) { raw->Destroy(kid); };
+    w->Step(0.016f);
+    w.reset();  // must not touch the freed child
+    SUCCEED();
+}

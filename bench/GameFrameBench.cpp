@@ -1,0 +1,143 @@
+// One frame of play: the InGame scene with Map1 loaded, the player walking in
+// a slow circle and the monster chasing it on the map's navigation mesh,
+// headless. Reported in microseconds per frame.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CinemachineBrain.h"
+#include "engine/content/Content.h"
+#include "engine/content/SceneManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/Asset.h"
+#include "engine/nav/AIDestinationSetter.h"
+#include "engine/nav/AIPath.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/services/Services.h"
+#include "engine/ui/FloatingJoystick.h"
+#include "game/enemies/EnemyController.h"
+#include "game/flow/GameController.h"
+#include "game/flow/MapController.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/SelectionManager.h"
+#include "game/player/SetCamControl.h"
+
+using namespace eng;
+using namespace game;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::filesystem::path SourceRoot() {
+    if (const char* src = std::getenv("GAME_SOURCE_DIR")) return src;
+    return std::filesystem::path(__FILE__).parent_path().parent_path();
+}
+
+// The scene, the map, the pawn and the monster, in the state a run has after spawn.
+struct PlayScene {
+    std::filesystem::path data;
+    std::unique_ptr<Services> hub;
+    std::unique_ptr<World> world;
+    PlayerMovement* pawn = nullptr;
+    EnemyController* monster = nullptr;
+    FloatingJoystick* stick = nullptr;
+    float t = 0.0f;
+
+    PlayScene() {
+        data = std::filesystem::temp_directory_path() / ("game-frame-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(data);
+        Application::SetPersistentDataPath(data.string());
+        ServiceSettings settings;
+        settings.dataDirectory = data;
+        settings.platform = DevicePlatform::Other;
+        settings.adsOff = true;
+        hub = std::make_unique<Services>(settings);
+        world = std::make_unique<World>();
+        world->MakeCurrent();
+        AssetDatabase::Get().SetRoot((SourceRoot() / "content").string());
+        SceneManager::Of(*world).LoadScene("InGame");
+        Step(2);
+        Build();
+        Step(5);  // the map's navigation mesh bakes, the agents take their places
+    }
+    ~PlayScene() {
+        world.reset();
+        hub->WaitForWorkers();
+        hub.reset();
+        std::filesystem::remove_all(data);
+    }
+
+    GameController* Controller() {
+        if (GameController::ins) return GameController::ins;
+        return world->CreateGameObject("GameController")->AddComponent<GameController>();
+    }
+
+    void Build() {
+        GameController* gc = Controller();
+        if (!Camera::main()) {
+            GameObject* cam = world->CreateGameObject("MainCamera");
+            cam->SetTag("MainCamera");
+            cam->AddComponent<Camera>()->SetAsMain();
+            gc->cameraBrain = cam->AddComponent<CinemachineBrain>();
+        }
+        GameObject* map = Instantiate(AssetDatabase::Get().Load<Template>("Map1"));
+        gc->mapController = map->GetComponent<MapController>();
+        if (!map->GetComponent<NavMeshSurface>()) map->AddComponent<NavMeshSurface>();
+
+        GameObject* player = Instantiate(AssetDatabase::Get().Load<Template>("Player"), Vector3{0, 0.1f, -6},
+                                         Quaternion::identity());
+        pawn = player->GetComponent<PlayerMovement>();
+        pawn->velocity = {0, -40, 0};
+        gc->playerMovement = pawn;
+        if (!pawn->joystick) {
+            stick = world->CreateGameObject("Stick")->AddComponent<FloatingJoystick>();
+            pawn->joystick = stick;
+        } else {
+            stick = pawn->joystick.get();
+        }
+
+        GameObject* enemyRoot = Instantiate(AssetDatabase::Get().Load<Template>("PatrollingMonster"),
+                                            Vector3{0, 0, 6}, Quaternion::identity());
+        enemyRoot->transform()->SetParent(map->transform());
+        monster = enemyRoot->GetComponentInChildren<EnemyController>();
+        monster->monsterName = MonsterName::CHASE;
+        // The chase goes on for the whole run; the kill is held off so the frame stays a play frame.
+        monster->isEndGame = true;
+        if (gc->mapController) gc->mapController->enemyController = monster;
+
+        GameObject* sel = world->CreateGameObject("Selection");
+        sel->AddComponent<SelectionManager>();
+        gc->inGame = true;
+    }
+
+    void Step(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    void Frame() {
+        // A slow circle keeps the pawn on the floor and the chaser re-planning.
+        t += kFrame;
+        if (stick) stick->input = Vector2{std::sin(t * 0.5f), std::cos(t * 0.5f)};
+        hub->Tick(kFrame);
+        world->Step(kFrame);
+    }
+};
+
+void BM_GameFrame(benchmark::State& state) {
+    PlayScene scene;
+    for (auto _ : state) {
+        scene.Frame();
+        benchmark::DoNotOptimize(scene.pawn->transform()->position());
+    }
+    const Vector3 gap = scene.monster->transform()->position() - scene.pawn->transform()->position();
+    state.counters["chaseGap"] = gap.magnitude();
+    state.counters["monsterOnMesh"] = scene.monster->pathAgent && scene.monster->pathAgent->isOnNavMesh() ? 1 : 0;
+}
+BENCHMARK(BM_GameFrame)->Name("GameFrame")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace

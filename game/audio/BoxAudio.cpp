@@ -1,0 +1,23 @@
+#include "game/audio/BoxAudio.h"
+
+#include "engine/physics/Collider.h"
+#include "game/storage/PreConsts.h"
+
+namespace game {
+
+void BoxAudio::OnTriggerEnter(Collider& other) {
+    // The zone only recognises the player so far; its sound is not wired yet.
+    if (!other.gameObject()->CompareTag(PreConsts::TAG_PLAYER)) return;
+}
+
+ENG_REGISTER(NameSound) { Registry::Get().Enum<NameSound>("NameSound", {{"NONE", 0}}); }
+
+ENG_REGISTER(BoxAudio) {
+    Registry::Get()
+        .Component<BoxAudio>("BoxAudio")
+        .Field("nameSound", &BoxAudio::nameSound)
+        .Field("objActiveTrue", &BoxAudio::objActiveTrue)
+        .Field("objActivefalse", &BoxAudio::objActivefalse);
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// Seed: fields other components use; the owner extends this file.
+#pragma once
+#include <vector>
+
+#include "game/common/Engine.h"
+
+namespace eng {
+class DOTweenVisualManager;
+class DOTweenAnimation;
+}  // namespace eng
+
+namespace game {
+
+class SetCamControl;
+
+class DroneMovement : public Component {
+public:
+    Ref<SetCamControl> setCamControl;
+    float speed = 15.0f;
+    Ref<GameObject> camTarget;
+    bool canMove = false;
+    std::vector<Ref<DOTweenVisualManager>> tweenVisual;
+    std::vector<Ref<DOTweenAnimation>> tweenAnimation;
+};
+
+}  // namespace game

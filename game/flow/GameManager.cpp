@@ -1,0 +1,79 @@
+#include "game/flow/GameManager.h"
+
+#include <filesystem>
+
+#include "engine/input/Input.h"
+#include "game/storage/PreConsts.h"
+#include "game/storage/Prefs.h"
+#include "game/storage/Save.h"
+
+namespace game {
+
+namespace {
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+}  // namespace
+
+void GameManager::Awake() { ins = this; }
+
+void GameManager::OnDestroy() {
+    if (ins == this) ins = nullptr;
+}
+
+void GameManager::Start() { Time::SetTargetFrameRate(60); }
+
+void GameManager::Update() {
+    // Debug keys: they only rewrite the stored stage, used by the next load.
+    if (Input::GetKeyDown("K")) {
+        Prefs::SAVE_LEVEL_GAME = Prefs::SAVE_LEVEL_GAME + 1;
+        Prefs::SAVE_DRONECONTROL = 2;
+    }
+    if (Input::GetKeyDown("L")) Prefs::SAVE_LEVEL_GAME = Prefs::SAVE_LEVEL_GAME - 1;
+}
+
+void GameManager::SaveMap(int idMap) { SaveSystem::SaveData(Save(SaveType::MAP, idMap), PreConsts::Path_SAVE_MAP()); }
+
+std::vector<int> GameManager::LoadMap() {
+    const std::string path = PreConsts::Path_SAVE_MAP();
+    if (FileExists(path)) {
+        auto data = SaveSystem::LoadData(path);
+        if (data && data->mapActive) return *data->mapActive;
+    }
+    return {0};
+}
+
+void GameManager::SaveFbLevelStartMap(const std::string& nameMap) {
+    SaveSystem::SaveData(Save(SaveType::FBLEVELSTARTMAP, nameMap), PreConsts::Path_SAVE_FB_LEVEL_START_MAP());
+}
+
+std::vector<std::string> GameManager::LoadFbLevelStartMap() {
+    const std::string path = PreConsts::Path_SAVE_FB_LEVEL_START_MAP();
+    if (FileExists(path)) {
+        auto data = SaveSystem::LoadData(path);
+        if (data && data->fbLevelStartMap) return *data->fbLevelStartMap;
+    }
+    return {""};
+}
+
+ENG_REGISTER(Map) {
+    Registry::Get()
+        .Record<Map>("Map")
+        .Field("name", &Map::name)
+        .Field("nameCondition1", &Map::nameCondition1)
+        .Field("condition1", &Map::condition1)
+        .Field("locationItem", &Map::locationItem);
+}
+
+ENG_REGISTER(GameManager) {
+    Registry::Get()
+        .Component<GameManager>("GameManager")
+        .Field("map", &GameManager::map)
+        .Method("SaveMap", &GameManager::SaveMap)
+        .Method("SaveFbLevelStartMap", &GameManager::SaveFbLevelStartMap);
+}
+
+}  // namespace game

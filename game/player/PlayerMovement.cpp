@@ -1,0 +1,164 @@
+#include "game/player/PlayerMovement.h"
+
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "engine/path/PathFollower.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FloatingJoystick.h"
+#include "game/audio/AudioManager.h"
+#include "game/flow/GameController.h"
+#include "game/player/SetCamControl.h"
+#include "game/storage/PreConsts.h"
+#include "game/ui/GamePlayUI.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+
+namespace {
+
+// The one-shot entry the content routes "Step" to; footsteps test it directly.
+constexpr size_t kStepEntry = 7;
+
+// The walking move always lifts a little; the retained fall speed outweighs it on the ground.
+constexpr float kWalkLift = 0.1f;
+
+GamePlayUI* Hud() { return UIManager::ins ? UIManager::ins->gamePlay.get() : nullptr; }
+
+AudioSource* StepSource() {
+    AudioManager* am = AudioManager::ins;
+    if (!am || am->audioSourceOncePlay.size() <= kStepEntry) return nullptr;
+    return am->audioSourceOncePlay[kStepEntry].get();
+}
+
+bool DroneFlown() {
+    GameController* gc = GameController::ins;
+    return gc && gc->droneControl && gc->droneControl->activeInHierarchy();
+}
+
+}  // namespace
+
+void PlayerMovement::OnEnable() {
+    canMove = true;
+    GamePlayUI* hud = Hud();
+    joystick = hud ? hud->floatingJoystick : Ref<FloatingJoystick>{};
+}
+
+Vector2 PlayerMovement::ReadAxes() const {
+    if (editor) return {Input::GetAxis("Horizontal"), Input::GetAxis("Vertical")};
+    if (!joystick) return {};
+    return {joystick->Horizontal(), joystick->Vertical()};
+}
+
+void PlayerMovement::Update() {
+    const float dt = Time::deltaTime();
+    if (Input::GetKeyDown("Z")) editor = true;
+
+    if (canMove) {
+        const Vector2 axes = ReadAxes();
+        move = Vector3{};
+        if (camTarget) {
+            Transform* pivot = camTarget->transform();
+            move = pivot->right() * axes.x + pivot->forward() * axes.y;
+        }
+        CheckMoveColliderWindy();
+        move.y = kWalkLift;
+        if (controller) controller->Move(Vector3{move.x * speed * dt, move.y * speed * dt, move.z * speed * dt});
+        if (groundCheck) isGrounded = Physics::CheckSphere(groundCheck->position(), distance, groundLayer);
+    }
+
+    if (isGrounded) {
+        if (Input::GetKeyDown("space")) Jump();
+        Footsteps();
+    } else {
+        AudioSource* step = StepSource();
+        if (step && step->isPlaying() && AudioManager::ins) AudioManager::ins->StopOther(PreConsts::AUDIO_STEP);
+        velocity.y += gravity * dt;
+    }
+    if (controller) controller->Move(velocity * dt);
+}
+
+void PlayerMovement::Footsteps() {
+    AudioSource* step = StepSource();
+    if (!step) return;
+    if (!step->isPlaying()) {
+        const bool pushed = joystick && (joystick->input.x != 0.0f || joystick->input.y != 0.0f);
+        if (pushed && !DroneFlown()) AudioManager::ins->PlayOther(PreConsts::AUDIO_STEP);
+    } else if (DroneFlown()) {
+        AudioManager::ins->StopOther(PreConsts::AUDIO_STEP);
+    }
+}
+
+void PlayerMovement::Jump() {
+    if (!isGrounded || jumpHeight <= 0.0f) return;
+    if (AudioManager::ins) AudioManager::ins->PlayOther("Jump");
+    velocity.y = std::sqrt(jumpHeight * -2.0f * gravity);
+}
+
+void PlayerMovement::JumpStrong(float jumpHe) { velocity.y = std::sqrt(gravity * (jumpHeight * jumpHe * -2.0f)); }
+
+void PlayerMovement::DirPushPlayer(Vector3 dirPush, float speedFan) {
+    dirPushPlayer = dirPush;
+    slideSpeed = speedFan;
+}
+
+void PlayerMovement::CheckMoveColliderWindy() {
+    if (moveFan != MoveFan::MOVE) return;
+    // The push bypasses collision on purpose: fans carry the pawn over gaps.
+    transform()->Translate(dirPushPlayer * (0.05f * slideSpeed * Time::deltaTime()), Space::Self);
+}
+
+void PlayerMovement::RotationCamPlayer(Transform* posRotation) {
+    GamePlayUI* hud = Hud();
+    if (hud) hud->DisableJoyStick();
+    if (!posRotation) return;
+    const Vector3 from = transform()->position();
+    const Vector3 at{posRotation->position().x, from.y, posRotation->position().z};
+    const Vector3 look = at - from;
+    const Quaternion facing =
+        look.sqrMagnitude() > 0.0f ? Quaternion::LookRotation(look) : transform()->rotation();
+    SetCamControl* look3 = setCamControl.get();
+    if (look3) look3->SetEnabled(false);
+    if (hud && hud->btnJump)
+        if (auto* group = hud->btnJump->GetComponent<CanvasGroup>()) group->blocksRaycasts = true;
+    if (look3 && look3->camTarget) DORotateQuaternion(look3->camTarget.get(), facing, 0.5f).SetEase(Ease::Linear);
+}
+
+ENG_REGISTER(MoveFan) { Registry::Get().Enum<MoveFan>("MoveFan", {{"NONE", 0}, {"MOVE", 1}}); }
+
+ENG_REGISTER(PlayerMovement) {
+    Registry::Get()
+        .Component<PlayerMovement>("PlayerMovement")
+        .Field("controller", &PlayerMovement::controller)
+        .Field("capsuleCollider", &PlayerMovement::capsuleCollider)
+        .Field("setCamControl", &PlayerMovement::setCamControl)
+        .Field("pathFollower", &PlayerMovement::pathFollower)
+        .Field("speed", &PlayerMovement::speed)
+        .Field("move", &PlayerMovement::move)
+        .Field("gravity", &PlayerMovement::gravity)
+        .Field("jumpHeight", &PlayerMovement::jumpHeight)
+        .Field("velocity", &PlayerMovement::velocity)
+        .Field("camTarget", &PlayerMovement::camTarget)
+        .Field("groundCheck", &PlayerMovement::groundCheck)
+        .Field("groundLayer", &PlayerMovement::groundLayer)
+        .Field("isGrounded", &PlayerMovement::isGrounded)
+        .Field("distance", &PlayerMovement::distance)
+        .Field("editor", &PlayerMovement::editor)
+        .Field("canMove", &PlayerMovement::canMove)
+        .Field("playerDead", &PlayerMovement::playerDead)
+        .Field("moveFan", &PlayerMovement::moveFan)
+        .Field("slideTimeRemaining", &PlayerMovement::slideTimeRemaining)
+        .Field("timerIsRunning", &PlayerMovement::timerIsRunning)
+        .Field("slideSpeed", &PlayerMovement::slideSpeed)
+        .Field("extraJump", &PlayerMovement::extraJump)
+        .Field("checkPlayerDead", &PlayerMovement::checkPlayerDead)
+        .Field("dirPushPlayer", &PlayerMovement::dirPushPlayer)
+        .Method("Jump", &PlayerMovement::Jump)
+        .Method("JumpStrong", &PlayerMovement::JumpStrong);
+}
+
+}  // namespace game

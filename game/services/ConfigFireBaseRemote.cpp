@@ -1,0 +1,103 @@
+#include "game/services/ConfigFireBaseRemote.h"
+
+#include "engine/services/Services.h"
+#include "game/services/ManagerAds.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kKeyTimeShowAds = "Time_Show_Ads";
+constexpr const char* kKeyTimeRecallCMP = "isTimeRecallCMP";
+}  // namespace
+
+void ConfigFireBaseRemote::Start() {
+    Services* s = Services::Current();
+    if (s && s->Network().Any()) {
+        StartCoroutine(IeDelayGetData());
+        return;
+    }
+    Log::Debug("Error. Check internet connection!");
+    if (ManagerAds::ins) {
+        ManagerAds::ins->timeShowAds = kOfflineTimeShowAds;
+        ManagerAds::ins->timeRecallCMP_Admob = kOfflineTimeRecallCMP;
+    }
+}
+
+Co ConfigFireBaseRemote::IeDelayGetData() {
+    co_await WaitSeconds{kFetchDelaySeconds};
+    DelayGetData();
+}
+
+void ConfigFireBaseRemote::DelayGetData() { FetchDataAsync(); }
+
+void ConfigFireBaseRemote::FetchDataAsync() {
+    Log::Debug("Fetching data...");
+    Services* s = Services::Current();
+    if (!s) return;
+    Ref<ConfigFireBaseRemote> self(this);
+    s->Remote().FetchAsync(0.0, [self](const ServiceTask& task) {
+        if (self) self->FetchComplete(task);
+    });
+}
+
+void ConfigFireBaseRemote::FetchComplete(const ServiceTask& fetchTask) {
+    Services* s = Services::Current();
+    if (!s) return;
+    RemoteConfig& remote = s->Remote();
+    const ConfigInfo info = remote.Info();
+    switch (info.lastFetchStatus) {
+        case LastFetchStatus::Pending:
+            Log::Debug("Latest Fetch call still pending.");
+            break;
+        case LastFetchStatus::Failure:
+            if (info.lastFetchFailureReason == FetchFailureReason::Throttled)
+                Log::Debug("Fetch throttled until " + FormatWallTime(info.throttledEndTime));
+            else if (info.lastFetchFailureReason == FetchFailureReason::Error)
+                Log::Debug("Fetch failed for unknown reason");
+            break;
+        case LastFetchStatus::Success:
+            remote.ActivateAsync([](const ServiceTask&) {
+                Services* hub = Services::Current();
+                if (!hub) return;
+                Log::Debug("Remote data loaded and ready (last fetch time " +
+                           FormatWallTime(hub->Remote().Info().fetchTime) + ").");
+            });
+            break;
+    }
+    if (fetchTask.IsCanceled()) {
+        Log::Debug("Fetch canceled.");
+    } else if (fetchTask.IsFaulted()) {
+        Log::Debug("Fetch encountered an error.");
+    } else if (fetchTask.IsCompleted()) {
+        Log::Debug("Fetch completed successfully!");
+        ShowData();
+    }
+}
+
+void ConfigFireBaseRemote::ShowData() {
+    Services* s = Services::Current();
+    if (!s) return;
+    // Stored as served: the service is trusted for these two numbers.
+    const int64_t timeShowAds = s->Remote().GetValue(kKeyTimeShowAds).LongValue();
+    Log::Debug("Time_Show_Ads: " + std::to_string(timeShowAds));
+    const int64_t timeRecall = s->Remote().GetValue(kKeyTimeRecallCMP).LongValue();
+    if (ManagerAds::ins) {
+        ManagerAds::ins->timeShowAds = static_cast<float>(timeShowAds);
+        ManagerAds::ins->timeRecallCMP_Admob = static_cast<float>(timeRecall);
+    }
+}
+
+ENG_REGISTER(ConfigFireBaseRemote) {
+    Registry& r = Registry::Get();
+    r.Enum<DependencyStatus>("DependencyStatus", {{"Available", 0},
+                                                  {"UnavailableDisabled", 1},
+                                                  {"UnavailableInvalid", 2},
+                                                  {"UnavailableMissing", 3},
+                                                  {"UnavailablePermission", 4},
+                                                  {"UnavailableUpdaterequired", 5},
+                                                  {"UnavailableUpdating", 6},
+                                                  {"UnavailableOther", 7}});
+    r.Component<ConfigFireBaseRemote>("ConfigFireBaseRemote").Field("dependencyStatus", &ConfigFireBaseRemote::dependencyStatus);
+}
+
+}  // namespace game

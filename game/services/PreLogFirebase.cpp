@@ -1,0 +1,7 @@
+#include "game/services/PreLogFirebase.h"
+
+namespace game {
+
+ENG_REGISTER(PreLogFirebase) { Registry::Get().Component<PreLogFirebase>("PreLogFirebase"); }
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#include "game/storage/SavePosItem.h"
+
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/flow/GameController.h"
+#include "game/items/Items.h"
+#include "game/storage/Prefs.h"
+
+namespace game {
+
+namespace {
+
+int Checkpoint() { return GameController::ins ? GameController::ins->vtSpawnAgain : 0; }
+
+}  // namespace
+
+void SavePosItem::RestorePosition() {
+    if (objTransform) objTransform->SetLocalPosition(localPos);
+}
+
+void SavePosItem::RestoreRotation() {
+    if (objTransform) objTransform->SetLocalEulerAngles(localRot);
+}
+
+void SavePosItem::SetBoxCollider(bool on) {
+    if (!objTransform) return;
+    if (auto* box = objTransform->gameObject()->GetComponent<BoxCollider>()) box->SetEnabled(on);
+}
+
+void SavePosItem::OnEnable() {
+    GameObject* obj = objTransform ? objTransform->gameObject() : nullptr;
+    switch (nameItem) {
+        case Item::REMOTECONTROL:
+            // A picked-up remote stays gone.
+            if (obj) obj->SetActive(Prefs::SAVE_REMOTECONTROL == 0);
+            break;
+        case Item::BATTERIES:
+            // Batteries show only once the remote is taken, until both are found.
+            if (obj && Prefs::SAVE_DRONECONTROL > 1) obj->SetActive(false);
+            if (obj && Prefs::SAVE_REMOTECONTROL == 0) obj->SetActive(false);
+            break;
+        case Item::Bacnhaymap1:
+            RestorePosition();
+            RestoreRotation();
+            if (obj)
+                if (auto* body = obj->GetComponent<Rigidbody>()) body->constraints = FreezeAll;
+            break;
+        case Item::KangarooChaiseMap1:
+            RestorePosition();
+            RestoreRotation();
+            // The chasing kangaroo itself is wired in by its own encounter.
+            break;
+        case Item::KangarooChaiseMap2:
+            if (Checkpoint() <= 0) {
+                if (navKangarooMap2) navKangarooMap2->SetEnabled(false);
+                RestorePosition();
+            }
+            break;
+        case Item::khoivuongmap1:
+        case Item::CuaLa:
+            RestorePosition();
+            break;
+        case Item::LanCan1Map2:
+            if (Checkpoint() <= 0) RestoreRotation();
+            break;
+        case Item::BoxRevive1Map2:
+            if (Checkpoint() <= 0) SetBoxCollider(true);
+            break;
+        case Item::TauRevive2Map2:
+            if (Checkpoint() >= 1) RestorePosition();
+            break;
+        case Item::JesterLookMap3:
+            RestorePosition();
+            RestoreRotation();
+            break;
+        case Item::JesterChaiseMap3:
+            RestorePosition();
+            RestoreRotation();
+            if (navKangarooMap2) navKangarooMap2->SetEnabled(true);
+            break;
+        case Item::ButtonMiniGame: {
+            SetBoxCollider(true);
+            Items* item = obj ? obj->GetComponent<Items>() : nullptr;
+            if (item && item->changeColorElevator)
+                if (auto mat = item->changeColorElevator->material(1)) mat->mainTexture = item->textureRed;
+            break;
+        }
+        case Item::NONE:
+            break;
+    }
+}
+
+void SavePosItem::DisplayAndHide(bool stage) {
+    if (objTransform) objTransform->gameObject()->SetActive(stage);
+}
+
+ENG_REGISTER(Item) {
+    Registry::Get().Enum<Item>("Item", {{"NONE", 0},
+                                        {"REMOTECONTROL", 1},
+                                        {"BATTERIES", 2},
+                                        {"Bacnhaymap1", 3},
+                                        {"KangarooChaiseMap1", 4},
+                                        {"khoivuongmap1", 5},
+                                        {"KangarooChaiseMap2", 6},
+                                        {"LanCan1Map2", 7},
+                                        {"BoxRevive1Map2", 8},
+                                        {"TauRevive2Map2", 9},
+                                        {"JesterLookMap3", 10},
+                                        {"JesterChaiseMap3", 11},
+                                        {"CuaLa", 12},
+                                        {"ButtonMiniGame", 13}});
+}
+
+ENG_REGISTER(SavePosItem) {
+    Registry::Get()
+        .Component<SavePosItem>("SavePosItem")
+        .Field("localPos", &SavePosItem::localPos)
+        .Field("localRot", &SavePosItem::localRot)
+        .Field("posSpawn", &SavePosItem::posSpawn)
+        .Field("objTransform", &SavePosItem::objTransform)
+        .Field("navKangarooMap2", &SavePosItem::navKangarooMap2)
+        .Field("nameItem", &SavePosItem::nameItem)
+        .Method("DisplayAndHide", &SavePosItem::DisplayAndHide);
+}
+
+}  // namespace game

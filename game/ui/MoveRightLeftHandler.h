@@ -1,0 +1,42 @@
+#pragma once
+// One button of the lock-circle overlay: held, it turns the lock left or
+// right; the confirm button checks the lock and leaves the overlay.
+#include <cstdint>
+
+#include "engine/ui/EventData.h"
+#include "game/common/Engine.h"
+
+namespace game {
+
+class GamePlayUI;
+class LockCircle;
+
+enum class InputLockCircle : int32_t { NONE = 0, ROTLEFT = 1, ROTRIGHT = 2, OUT = 3 };
+
+class MoveRightLeftHandler : public Component,
+                             public IPointerDownHandler,
+                             public IPointerUpHandler,
+                             public IUpdateSelectedHandler {
+public:
+    Ref<GameObject> cam;
+    Ref<LockCircle> m_lockCircle;
+    InputLockCircle inputLockCircle = InputLockCircle::NONE;
+    float m_speedRot = 0.0f;  // degrees per second
+    bool isPressed = false;
+
+    void OnPointerDown(PointerEventData& e) override;
+    void OnPointerUp(PointerEventData& e) override;
+    void OnUpdateSelected(BaseEventData& e) override;
+
+    void RotLockCircleLeft();
+    void RotLockCircleRight();
+    void LockCircleOut();
+    void RotCircle(float speed);
+};
+
+// The HUD's lock-circle overlay: open hands every button the lock and the
+// camera; close switches the cameras off and takes the view from the player
+// (the caller gives it back right after).
+void ActiveLockCircle(GamePlayUI& hud, LockCircle* lockCircle, GameObject* cam, bool stage);
+
+}  // namespace game

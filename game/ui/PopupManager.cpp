@@ -1,0 +1,31 @@
+#include "game/ui/PopupManager.h"
+
+#include "game/ui/ItemRewardsPopup.h"
+#include "game/ui/PausePopup.h"
+#include "game/ui/SettingsPopup.h"
+
+namespace game {
+
+void PopupManager::Awake() { ins = this; }
+
+void PopupManager::OnDestroy() {
+    if (ins == this) ins = nullptr;
+}
+
+void PopupManager::ShowPopup(PopupUI menu) {
+    if (PausePopup* p = pausePopup.get()) p->Show(menu == PopupUI::Pause);
+    if (ItemRewardsPopup* p = itemRewardsPopup.get()) p->Show(menu == PopupUI::ItemRewards);
+    if (SettingsPopup* p = settingsPopup.get()) p->Show(menu == PopupUI::Settings);
+}
+
+ENG_REGISTER(PopupManager) {
+    Registry::Get().Enum<PopupUI>("PopupUI",
+                                  {{"None", 0}, {"Pause", 1}, {"ItemRewards", 2}, {"Settings", 3}, {"QuitGame", 4}});
+    Registry::Get()
+        .Component<PopupManager>("PopupManager")
+        .Field("pausePopup", &PopupManager::pausePopup)
+        .Field("itemRewardsPopup", &PopupManager::itemRewardsPopup)
+        .Field("settingsPopup", &PopupManager::settingsPopup);
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/ui/QuitGamePopup.h"
+
+#include "engine/core/Application.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/ui/ScreenSupport.h"
+
+namespace game {
+
+namespace {
+constexpr float kTweenSeconds = 0.3f;
+const Vector3 kOutOfView{0.0f, 850.0f, 0.0f};
+}  // namespace
+
+void QuitGamePopup::QuitGame() {
+    PlayClick();
+    Application::Quit();
+}
+
+void QuitGamePopup::BackToHome() {
+    PlayClick();
+    Ref<GameObject> self(gameObject());
+    DOLocalMove(objectMain.get(), kOutOfView, kTweenSeconds).SetEase(Ease::OutExpo).OnComplete([self] {
+        if (self) self->SetActive(false);
+    });
+}
+
+ENG_REGISTER(QuitGamePopup) {
+    Registry::Get()
+        .Component<QuitGamePopup>("QuitGamePopup")
+        .Base<UIControl>()
+        .Method("QuitGame", &QuitGamePopup::QuitGame)
+        .Method("BackToHome", &QuitGamePopup::BackToHome);
+}
+
+}  // namespace game

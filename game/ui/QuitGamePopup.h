@@ -1,0 +1,13 @@
+#pragma once
+// Confirms leaving the app.
+#include "game/ui/UIControl.h"
+
+namespace game {
+
+class QuitGamePopup : public UIControl {
+public:
+    void QuitGame();
+    void BackToHome();
+};
+
+}  // namespace game

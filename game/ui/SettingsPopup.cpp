@@ -1,0 +1,80 @@
+#include "game/ui/SettingsPopup.h"
+
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Slider.h"
+#include "game/audio/AudioManager.h"
+#include "game/storage/Prefs.h"
+#include "game/ui/ScreenSupport.h"
+
+namespace game {
+
+namespace {
+constexpr float kTweenSeconds = 0.3f;
+constexpr float kOn = 0.0f;   // the volume keys store 0 for on
+constexpr float kOff = 1.0f;  // and 1 for muted
+
+void SetActive(const Ref<GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+}  // namespace
+
+void SettingsPopup::OnEnable() {
+    const bool musicOn = Prefs::SAVEVOLUMEMUSIC == kOn;
+    SetActive(objMusic, musicOn);
+    checkOnMusic = !musicOn;
+    const bool soundOn = Prefs::SAVEVOLUMESOUND == kOn;
+    SetActive(objSound, soundOn);
+    checkOnSound = !soundOn;
+    if (Slider* s = sliderSensitivity.get()) s->SetValue(Prefs::SAVESENDITIVITY);
+}
+
+void SettingsPopup::Update() {
+    // The look reads the key itself, so a drag takes effect at once. Only a
+    // change is written: every write is a committed transaction.
+    Slider* s = sliderSensitivity.get();
+    if (!s) return;
+    const float v = s->value();
+    if (Prefs::SAVESENDITIVITY != v) Prefs::SAVESENDITIVITY = v;
+}
+
+void SettingsPopup::SettingsMusic() {
+    PlayClick();
+    const bool unmute = checkOnMusic;
+    SetActive(objMusic, unmute);
+    checkOnMusic = !unmute;
+    Prefs::SAVEVOLUMEMUSIC = unmute ? kOn : kOff;
+    if (AudioManager::ins) AudioManager::ins->SettingsMusic(!unmute);
+}
+
+void SettingsPopup::SettingsSound() {
+    PlayClick();
+    const bool unmute = checkOnSound;
+    SetActive(objSound, unmute);
+    checkOnSound = !unmute;
+    Prefs::SAVEVOLUMESOUND = unmute ? kOn : kOff;
+    if (AudioManager::ins) AudioManager::ins->SettingsSound(!unmute);
+}
+
+void SettingsPopup::HideSettings() {
+    PlayClick();
+    Ref<GameObject> self(gameObject());
+    DOScale(objectMain.get(), Vector3::zero(), kTweenSeconds).SetEase(Ease::InBack).OnComplete([self] {
+        if (self) self->SetActive(false);
+    });
+}
+
+ENG_REGISTER(SettingsPopup) {
+    Registry::Get()
+        .Component<SettingsPopup>("SettingsPopup")
+        .Base<UIControl>()
+        .Field("sliderSensitivity", &SettingsPopup::sliderSensitivity)
+        .Field("objMusic", &SettingsPopup::objMusic)
+        .Field("objSound", &SettingsPopup::objSound)
+        .Field("checkOnMusic", &SettingsPopup::checkOnMusic)
+        .Field("checkOnSound", &SettingsPopup::checkOnSound)
+        .Method("SettingsMusic", &SettingsPopup::SettingsMusic)
+        .Method("SettingsSound", &SettingsPopup::SettingsSound)
+        .Method("HideSettings", &SettingsPopup::HideSettings);
+}
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "../DataDir.h"
+#include "ScreenRig.h"
+#include "engine/content/Content.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Button.h"
+#include "game/flow/GameManager.h"
+#include "game/ui/AnimRewards.h"
+#include "game/ui/ChooseChapter.h"
+#include "game/ui/GamePlayUI.h"
+#include "game/ui/HomeUI.h"
+#include "game/ui/LoseUI.h"
+#include "game/ui/PausePopup.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/SettingsPopup.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/WinUI.h"
+
+using namespace game;
+using namespace screens_test;
+
+// The shipped canvas: home on the first frame, each screen relighting the
+// scene, the pause popup holding the HUD's own pause button, and the win
+// screen's bar reporting its segments from its animation.
+TEST(CanvasContent, ShippedCanvasIsWiredEndToEnd) {
+    DataDir dir("canvas-content");
+    AssetDatabase::Get().SetRoot(std::string(GAME_SOURCE_DIR) + "/content");
+    World w;
+    w.MakeCurrent();
+    w.CreateGameObject("GameManager")->AddComponent<GameManager>();  // the list files behind the cards
+    auto canvas = AssetDatabase::Get().Load<Template>("Canvas");
+    ASSERT_TRUE(canvas);
+    ASSERT_TRUE(Instantiate(canvas));
+    Frames(w, 1);
+
+    UIManager* ui = UIManager::ins;
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(ui->gamePlay && ui->homeUI && ui->loseUI && ui->winUI && ui->winFullChapterUI && ui->introUI);
+    EXPECT_TRUE(ui->homeUI->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(ui->gamePlay->gameObject()->activeSelf());
+    ASSERT_EQ(ui->homeUI->lstChooseChapter.size(), 4u);
+    EXPECT_TRUE(ui->homeUI->lstChooseChapter[0]->GetUnlockChapter());
+    EXPECT_FALSE(ui->homeUI->lstChooseChapter[1]->GetUnlockChapter());
+
+    Light* sun = ui->homeUI->light.get();
+    ASSERT_NE(sun, nullptr);
+    EXPECT_FLOAT_EQ(sun->intensity, 1.0f);
+    ui->ShowUI(MenuUI::LoseUI);
+    EXPECT_FLOAT_EQ(sun->color.r, ui->loseUI->colors[static_cast<size_t>(LightScreen::LOSE)].r);
+
+    PopupManager* pm = PopupManager::ins;
+    ASSERT_NE(pm, nullptr);
+    ASSERT_TRUE(pm->pausePopup && pm->settingsPopup);
+    ASSERT_TRUE(pm->pausePopup->pauseButton);
+    EXPECT_EQ(pm->pausePopup->pauseButton->gameObject()->transform()->parent()->parent(),
+              ui->gamePlay->transform());
+
+    ASSERT_TRUE(pm->settingsPopup->objectMain);
+    // The settings box comes back to full size every time the popup opens.
+    pm->ShowPopup(PopupUI::Settings);
+    Frames(w, 30);
+    EXPECT_NEAR(pm->settingsPopup->objectMain->localScale().x, 1.0f, 1e-3f);
+    pm->settingsPopup->HideSettings();
+    Frames(w, 30);
+    EXPECT_FALSE(pm->settingsPopup->gameObject()->activeSelf());
+    pm->ShowPopup(PopupUI::Settings);
+    Frames(w, 30);
+    EXPECT_NEAR(pm->settingsPopup->objectMain->localScale().x, 1.0f, 1e-3f);
+    pm->ShowPopup(PopupUI::None);
+
+    ui->ShowUI(MenuUI::WinUI);
+    AnimRewards* bar = ui->winUI->animRewards.get();
+    ASSERT_NE(bar, nullptr);
+    Frames(w, 9);  // the pointer passes the first segment
+    EXPECT_EQ(bar->rewardReceived, 2);
+    EXPECT_TRUE(ui->winUI->rewardsPre[0]->activeSelf());
+    Frames(w, 12);
+    EXPECT_EQ(bar->rewardReceived, 3);
+    EXPECT_TRUE(ui->winUI->rewardsPre[1]->activeSelf());
+    EXPECT_FALSE(ui->winUI->rewardsPre[0]->activeSelf());
+}
