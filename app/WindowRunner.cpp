@@ -47,6 +47,12 @@ void PauseFromKeyboard(eng::World& world) {
     }
 }
 
+bool ScriptedViewer(const Options& o) {
+    for (const auto& a : o.serviceArgs)
+        if (a == "--viewer" || a == "--consent") return true;
+    return false;
+}
+
 eng::CameraView ViewOf(eng::World& world) {
     eng::CameraView v;
     if (eng::Camera* cam = eng::Camera::Main(world)) {
@@ -94,7 +100,9 @@ int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
     world.System<eng::AudioSystem>().SetBackend(std::make_unique<eng::SdlMixerAudioBackend>());
     int width = win.width(), height = win.height();
     SetScreenSize(world, width, height);
-    if (eng::Services* s = eng::Services::Current()) s->SetInteractive(true);
+    // The player answers ads and the consent form with the panel's buttons,
+    // unless the run is scripted (a test or a replay decides for them).
+    if (eng::Services* s = eng::Services::Current(); s && !script && !ScriptedViewer(o)) s->SetInteractive(true);
 
     AdOverlay overlay;
     std::vector<eng::WindowEvent> events;
