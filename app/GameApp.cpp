@@ -6,9 +6,31 @@
 #include "engine/core/Application.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Log.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Mesh.h"
 #include "engine/services/Services.h"
 
 namespace app {
+namespace {
+
+// Level geometry can name a mesh asset for its collider: the physics get the
+// same triangles the renderer draws.
+void ShareMeshesWithPhysics() {
+    eng::MeshCollider::SetMeshSource([](const eng::GameObject&, const std::string& name)
+                                         -> std::shared_ptr<const eng::TriangleMeshData> {
+        auto mesh = eng::AssetDatabase::Get().Load<eng::Mesh>(name);
+        if (!mesh) return nullptr;
+        auto tri = std::make_shared<eng::TriangleMeshData>();
+        for (const auto& sub : mesh->submeshes) {
+            const auto base = static_cast<uint32_t>(tri->vertices.size());
+            for (const auto& v : sub.vertices) tri->vertices.push_back(v.position);
+            for (uint32_t i : sub.indices) tri->indices.push_back(base + i);
+        }
+        return tri;
+    });
+}
+
+}  // namespace
 
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
@@ -27,6 +49,7 @@ bool GameApp::Boot(std::string& error) {
     }
     eng::Application::SetPersistentDataPath(options_.dataDir);
     eng::AssetDatabase::Get().SetRoot(options_.contentDir);
+    ShareMeshesWithPhysics();
     // The ad manager of the start-up scene reaches the SDKs as it is created.
     eng::ServiceSettings settings = eng::ServiceSettings::Load(options_.dataDir);
     const auto flags = settings.ApplyCommandLine(options_.serviceArgs);
