@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CinemachineBrain.h"
@@ -26,6 +27,10 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/SelectionManager.h"
 #include "game/player/SetCamControl.h"
+#include "game/storage/Prefs.h"
+#include "game/ui/GamePlayUI.h"
+#include "game/ui/ScreenSupport.h"
+#include "game/ui/UIManager.h"
 
 using namespace eng;
 using namespace game;
@@ -78,7 +83,21 @@ struct PlayScene {
         return world->CreateGameObject("GameController")->AddComponent<GameController>();
     }
 
-    void Build() {
+    // A run of map 1 started the way Continue starts it, straight into play with the HUD shown.
+    bool StartRun() {
+        GameController* gc = GameController::ins;
+        if (!gc || !gc->playerTemplate || !UIManager::ins) return false;
+        Prefs::LEVEL = 0;
+        Prefs::SAVE_LEVEL_GAME = 0;
+        Prefs::SAVE_INTROGAME = 1;
+        gc->LoadGame();
+        EnterLoadedMap();
+        pawn = gc->playerMovement.get();
+        return pawn && gc->mapController;
+    }
+
+    // Without the managers and the HUD in the scene: the map and the pawn by hand.
+    void StartBare() {
         GameController* gc = Controller();
         if (!Camera::main()) {
             GameObject* cam = world->CreateGameObject("MainCamera");
@@ -88,41 +107,49 @@ struct PlayScene {
         }
         GameObject* map = Instantiate(AssetDatabase::Get().Load<Template>("Map1"));
         gc->mapController = map->GetComponent<MapController>();
-        if (!map->GetComponent<NavMeshSurface>()) map->AddComponent<NavMeshSurface>();
-
-        GameObject* player = Instantiate(AssetDatabase::Get().Load<Template>("Player"), Vector3{0, 0.1f, -6},
-                                         Quaternion::identity());
+        Vector3 spawn{0, 0.1f, -6};
+        MapController* mc = gc->mapController.get();
+        if (mc && !mc->posLoadPlayerGame.empty() && mc->posLoadPlayerGame[0])
+            spawn = mc->posLoadPlayerGame[0]->position();
+        GameObject* player = Instantiate(AssetDatabase::Get().Load<Template>("Player"), spawn, Quaternion::identity());
         pawn = player->GetComponent<PlayerMovement>();
         pawn->velocity = {0, -40, 0};
+        pawn->speed = 15.0f;
         gc->playerMovement = pawn;
-        if (!pawn->joystick) {
+        world->CreateGameObject("Selection")->AddComponent<SelectionManager>();
+        gc->inGame = true;
+    }
+
+    void Build() {
+        if (!StartRun()) StartBare();
+        GameController* gc = GameController::ins;
+        GameObject* map = gc->mapController->gameObject();
+        if (!map->GetComponent<NavMeshSurface>()) map->AddComponent<NavMeshSurface>();
+        if (pawn->joystick) {
+            stick = pawn->joystick.get();
+        } else {
             stick = world->CreateGameObject("Stick")->AddComponent<FloatingJoystick>();
             pawn->joystick = stick;
-        } else {
-            stick = pawn->joystick.get();
         }
 
+        const Vector3 spawn = pawn->transform()->position();
         GameObject* enemyRoot = Instantiate(AssetDatabase::Get().Load<Template>("PatrollingMonster"),
-                                            Vector3{0, 0, 6}, Quaternion::identity());
+                                            spawn + Vector3{0, 0, 8}, Quaternion::identity());
         enemyRoot->transform()->SetParent(map->transform());
         monster = enemyRoot->GetComponentInChildren<EnemyController>();
         monster->monsterName = MonsterName::CHASE;
         // The chase goes on for the whole run; the kill is held off so the frame stays a play frame.
         monster->isEndGame = true;
-        if (gc->mapController) gc->mapController->enemyController = monster;
-
-        GameObject* sel = world->CreateGameObject("Selection");
-        sel->AddComponent<SelectionManager>();
-        gc->inGame = true;
+        gc->mapController->enemyController = monster;
     }
 
     void Step(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
     void Frame() {
-        // A slow circle keeps the pawn on the floor and the chaser re-planning.
+        // A circle of about 2.5 units keeps the pawn on the floor and the chaser re-planning.
         t += kFrame;
-        if (stick) stick->input = Vector2{std::sin(t * 0.5f), std::cos(t * 0.5f)};
+        if (stick) stick->input = Vector2{std::sin(t * 6.0f), std::cos(t * 6.0f)};
         hub->Tick(kFrame);
         world->Step(kFrame);
     }
@@ -136,6 +163,9 @@ void BM_GameFrame(benchmark::State& state) {
     }
     const Vector3 gap = scene.monster->transform()->position() - scene.pawn->transform()->position();
     state.counters["chaseGap"] = gap.magnitude();
+    state.counters["pawnY"] = scene.pawn->transform()->position().y;
+    UIManager* ui = UIManager::ins;
+    state.counters["hudShown"] = ui && ui->gamePlay && ui->gamePlay->gameObject()->activeInHierarchy() ? 1 : 0;
     state.counters["monsterOnMesh"] = scene.monster->pathAgent && scene.monster->pathAgent->isOnNavMesh() ? 1 : 0;
 }
 BENCHMARK(BM_GameFrame)->Name("GameFrame")->Unit(benchmark::kMicrosecond)->MinTime(2.0);

@@ -118,14 +118,14 @@ void PlayerMovement::RotationCamPlayer(Transform* posRotation) {
     if (!posRotation) return;
     const Vector3 from = transform()->position();
     const Vector3 at{posRotation->position().x, from.y, posRotation->position().z};
-    const Vector3 look = at - from;
+    const Vector3 toward = at - from;
     const Quaternion facing =
-        look.sqrMagnitude() > 0.0f ? Quaternion::LookRotation(look) : transform()->rotation();
-    SetCamControl* look3 = setCamControl.get();
-    if (look3) look3->SetEnabled(false);
+        toward.sqrMagnitude() > 0.0f ? Quaternion::LookRotation(toward) : transform()->rotation();
+    SetCamControl* look = setCamControl.get();
+    if (look) look->SetEnabled(false);
     if (hud && hud->btnJump)
         if (auto* group = hud->btnJump->GetComponent<CanvasGroup>()) group->blocksRaycasts = true;
-    if (look3 && look3->camTarget) DORotateQuaternion(look3->camTarget.get(), facing, 0.5f).SetEase(Ease::Linear);
+    if (look && look->camTarget) DORotateQuaternion(look->camTarget.get(), facing, 0.5f).SetEase(Ease::Linear);
 }
 
 ENG_REGISTER(MoveFan) { Registry::Get().Enum<MoveFan>("MoveFan", {{"NONE", 0}, {"MOVE", 1}}); }
