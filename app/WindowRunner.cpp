@@ -133,6 +133,7 @@ int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
             eng::Log::Error("script stopped: " + script->error());
             return 1;
         }
+        if (script && o.autoplay && script->finished()) break;
 
         renderer.RenderWorld(world, ViewOf(world), width, height);
         renderer.BeginOverlay(width, height);

@@ -106,6 +106,11 @@ int main(int argc, char** argv) {
     }
     if (options->validate) return Validate(*options);
 
+    // Autoplay is the shipped playthrough script, traced.
+    if (options->autoplay) {
+        if (options->script.empty()) options->script = options->contentDir + "/scripts/autoplay.txt";
+        options->trace = true;
+    }
     // The trace follows the log itself; echoing as well would print every line twice.
     if (options->trace) eng::Trace::Enable(stdout, true);
     else eng::Log::SetEcho(true, eng::LogLevel::Info);
