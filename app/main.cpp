@@ -1,5 +1,6 @@
 // The game executable: a window where there is a display, a headless run
 // otherwise (or when asked), and the content validator.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -110,6 +111,12 @@ int main(int argc, char** argv) {
     if (options->autoplay) {
         if (options->script.empty()) options->script = options->contentDir + "/scripts/autoplay.txt";
         options->trace = true;
+        // The player in the script agrees to the consent form and watches ads to the end.
+        auto given = [&](const char* flag) {
+            return std::find(options->serviceArgs.begin(), options->serviceArgs.end(), flag) != options->serviceArgs.end();
+        };
+        if (!given("--consent")) options->serviceArgs.insert(options->serviceArgs.end(), {"--consent", "accept"});
+        if (!given("--viewer")) options->serviceArgs.insert(options->serviceArgs.end(), {"--viewer", "watch"});
     }
     // The trace follows the log itself; echoing as well would print every line twice.
     if (options->trace) eng::Trace::Enable(stdout, true);
