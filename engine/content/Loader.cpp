@@ -416,20 +416,11 @@ GameObject* ContentLoader::BuildTemplate(World& world, const Template& t, Transf
     return go;
 }
 
-GameObject* Instantiate(const std::shared_ptr<Template>& t, Transform* parent) {
-    World* w = World::Current();
-    if (!t || !w) {
-        Log::Error("Instantiate: no template");
-        return nullptr;
-    }
-    std::vector<std::string> errors;
-    GameObject* go = ContentLoader::BuildTemplate(*w, *t, parent, errors);
-    LogErrors(errors);
-    if (go) w->FinishConstruction(go);
-    return go;
-}
-
-GameObject* Instantiate(const std::shared_ptr<Template>& t, Vector3 position, Quaternion rotation, Transform* parent) {
+namespace {
+// Builds the copy, places it when asked (before any handler runs, so creation
+// code sees the final pose), then brings it to life.
+GameObject* InstantiateAt(const std::shared_ptr<Template>& t, Transform* parent, const Vector3* position,
+                          const Quaternion* rotation) {
     World* w = World::Current();
     if (!t || !w) {
         Log::Error("Instantiate: no template");
@@ -439,11 +430,19 @@ GameObject* Instantiate(const std::shared_ptr<Template>& t, Vector3 position, Qu
     GameObject* go = ContentLoader::BuildTemplate(*w, *t, parent, errors);
     LogErrors(errors);
     if (!go) return nullptr;
-    // Placed before any handler runs, so creation code sees the final pose.
-    go->transform()->SetPosition(position);
-    go->transform()->SetRotation(rotation);
+    if (position) go->transform()->SetPosition(*position);
+    if (rotation) go->transform()->SetRotation(*rotation);
     w->FinishConstruction(go);
     return go;
+}
+}  // namespace
+
+GameObject* Instantiate(const std::shared_ptr<Template>& t, Transform* parent) {
+    return InstantiateAt(t, parent, nullptr, nullptr);
+}
+
+GameObject* Instantiate(const std::shared_ptr<Template>& t, Vector3 position, Quaternion rotation, Transform* parent) {
+    return InstantiateAt(t, parent, &position, &rotation);
 }
 
 std::vector<std::string> ContentLoader::SceneNames() {

@@ -268,16 +268,7 @@ void World::DestroyNow(GameObject* go) {
         for (Transform* c : subtree[i]->transform_->children_) subtree.push_back(c->gameObject());
     for (GameObject* g : subtree) {
         g->pendingDestroy_ = true;
-        for (size_t i = 0; i < g->components_.size(); ++i) {
-            Component* c = g->components_[i].get();
-            if (c->routines_ > 0) scheduler_.StopAll(c);
-            RemoveFromLists(c);
-            if (c->awoken_ && !c->destroyed_) {
-                c->destroyed_ = true;
-                c->OnDestroy();
-            }
-            c->destroyed_ = true;
-        }
+        for (size_t i = 0; i < g->components_.size(); ++i) RetireComponent(g->components_[i].get());
     }
     go->transform_->Detach();
     for (GameObject* g : subtree) {
@@ -293,6 +284,18 @@ void World::DestroyNow(GameObject* go) {
     compactObjects_ = true;
 }
 
+// Ends a component's sequences and frame steps and runs its destroy handler
+// (once, and only if it ever woke).
+void World::RetireComponent(Component* c) {
+    if (c->routines_ > 0) scheduler_.StopAll(c);
+    RemoveFromLists(c);
+    if (c->awoken_ && !c->destroyed_) {
+        c->destroyed_ = true;
+        c->OnDestroy();
+    }
+    c->destroyed_ = true;
+}
+
 void World::FlushDestroyed() {
     // Destroy handlers may destroy more; keep going until nothing is left.
     while (!destroyQueue_.empty() || !destroyComponentQueue_.empty()) {
@@ -304,13 +307,7 @@ void World::FlushDestroyed() {
             GameObject* g = c->gameObject_;
             if (!g->alive() || g->worldIndex_ < 0) continue;
             if (c->live_) SetLive(c, false);
-            if (c->routines_ > 0) scheduler_.StopAll(c);
-            RemoveFromLists(c);
-            if (c->awoken_ && !c->destroyed_) {
-                c->destroyed_ = true;
-                c->OnDestroy();
-            }
-            c->destroyed_ = true;
+            RetireComponent(c);
             c->MarkDead();
             auto& v = g->components_;
             v.erase(std::remove_if(v.begin(), v.end(), [c](const auto& p) { return p.get() == c; }), v.end());

@@ -113,6 +113,7 @@ private:
     void FlushDestroyed();
     void DestroyNow(GameObject* go);
     void RemoveFromLists(Component* c);
+    void RetireComponent(Component* c);
     GameObject* NewObject(std::string name, Transform* parent, bool constructed);
 
     Clock clock_;

@@ -347,8 +347,9 @@ void SceneRenderer::Impl::DrawQuadSliced(const gl::OverlayQuad& base, Vector4 bo
         }
 }
 
-void SceneRenderer::DrawImage(const Rect& rect, const Sprite* sprite, Color color, const ImageOptions& o) {
-    Impl& d = *impl_;
+namespace {
+// The parts of an overlay quad every image shares: where, how turned, tint and fill.
+gl::OverlayQuad ImageQuad(const Rect& rect, Color color, const ImageOptions& o) {
     gl::OverlayQuad q;
     q.x = rect.x;
     q.y = rect.y;
@@ -356,11 +357,18 @@ void SceneRenderer::DrawImage(const Rect& rect, const Sprite* sprite, Color colo
     q.height = rect.height;
     q.rotation = o.rotation;
     q.color = color;
-    q.texture = d.Of(sprite);
     q.fill = ToGlFill(o);
     q.fillAmount = o.fillAmount;
     q.fillOrigin = o.fillOrigin;
     q.fillClockwise = o.fillClockwise;
+    return q;
+}
+}  // namespace
+
+void SceneRenderer::DrawImage(const Rect& rect, const Sprite* sprite, Color color, const ImageOptions& o) {
+    Impl& d = *impl_;
+    gl::OverlayQuad q = ImageQuad(rect, color, o);
+    q.texture = d.Of(sprite);
     if (o.preserveAspect && sprite && sprite->size.x > 0 && sprite->size.y > 0) {
         const float k = std::min(rect.width / sprite->size.x, rect.height / sprite->size.y);
         q.width = sprite->size.x * k;
@@ -379,18 +387,8 @@ void SceneRenderer::DrawImage(const Rect& rect, const Sprite* sprite, Color colo
 
 void SceneRenderer::DrawImage(const Rect& rect, const Texture* texture, Color color, const ImageOptions& o) {
     Impl& d = *impl_;
-    gl::OverlayQuad q;
-    q.x = rect.x;
-    q.y = rect.y;
-    q.width = rect.width;
-    q.height = rect.height;
-    q.rotation = o.rotation;
-    q.color = color;
+    gl::OverlayQuad q = ImageQuad(rect, color, o);
     q.texture = d.Of(texture);
-    q.fill = ToGlFill(o);
-    q.fillAmount = o.fillAmount;
-    q.fillOrigin = o.fillOrigin;
-    q.fillClockwise = o.fillClockwise;
     d.device.DrawQuad(q);
     ++d.stats.overlayDraws;
 }
