@@ -10,7 +10,7 @@ namespace {
 
 struct LiftRig : PlayRig {
     Items* lift = nullptr;
-    Transform* cabin = nullptr;
+    Ref<Transform> cabin;  // goes with the map when the ride ends
     GameObject* mapRoot = nullptr;
     PlayerMovement* pm = nullptr;
 
@@ -63,14 +63,19 @@ TEST(Lift, EndsTheMapWithTheRightScreenAndProgress) {
         EXPECT_TRUE(r.Playing("MoveEvelator")) << c.what;
         EXPECT_FALSE(r.lift->boxCollider->enabled()) << c.what;
         EXPECT_FALSE(r.stick->gameObject()->activeSelf()) << c.what;
-        EXPECT_EQ(r.pm->transform()->parent(), r.cabin) << c.what;
+        EXPECT_EQ(r.pm->transform()->parent(), r.cabin.get()) << c.what;
         ExpectNear(r.pm->transform()->localPosition(), {0, 0.105f, 0});
 
         r.Seconds(4.3f);  // lever 0.4 s, then a 4 s ride
         EXPECT_FALSE(r.ui->winUI->gameObject()->activeSelf()) << c.what;
         EXPECT_TRUE(r.gc->inGame) << c.what;
-        r.Seconds(0.2f);
-        EXPECT_NEAR(r.cabin->localPosition().y, 5 - 3.284f, 1e-3f) << c.what;
+        // The last height the cabin had before the map went away with it.
+        float lastY = 0;
+        for (int f = 0; f < 12; ++f) {
+            if (r.cabin) lastY = r.cabin->localPosition().y;
+            r.Frames(1);
+        }
+        EXPECT_NEAR(lastY, 5 - 3.284f, 1e-3f) << c.what;
         EXPECT_EQ(r.ui->winFullChapterUI->gameObject()->activeSelf(), c.fullChapter) << c.what;
         EXPECT_EQ(r.ui->winUI->gameObject()->activeSelf(), !c.fullChapter) << c.what;
         EXPECT_FALSE(r.gc->inGame) << c.what;
