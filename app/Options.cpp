@@ -105,6 +105,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.seed = static_cast<unsigned long long>(s);
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+            o.dataDirGiven = true;
         } else if (a == "--content") {
             if (!value(o.contentDir)) return std::nullopt;
         } else if (a == "--script") {

@@ -15,6 +15,7 @@ struct Options {
     bool headless = false;
     long frames = -1;  // -1: until the game quits (headless: a bounded default)
     std::string dataDir;
+    bool dataDirGiven = false;  // --data-dir on the command line
     std::string contentDir = "content";
     bool validate = false;
     unsigned long long seed = 1;

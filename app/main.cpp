@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +93,24 @@ int RunHeadless(app::GameApp& game, ScriptRun& script) {
     return 0;
 }
 
+int Run(const app::Options& options) {
+    std::string error;
+    app::GameApp game(options);
+    if (!game.Boot(error)) {
+        std::fprintf(stderr, "game: %s\n", error.c_str());
+        return 1;
+    }
+    SetUpTrace(game.world());
+    ScriptRun script;
+    if (!options.script.empty() && !StartScript(game, options.script, script)) return 2;
+    if (!options.headless && DisplayAvailable()) {
+        const int rc = app::RunWindowed(game, script.player.get());
+        if (rc != app::kNoWindow) return rc;
+        eng::Log::Info("Running headless instead");
+    }
+    return RunHeadless(game, script);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,9 +128,17 @@ int main(int argc, char** argv) {
     if (options->validate) return Validate(*options);
 
     // Autoplay is the shipped playthrough script, traced.
+    std::filesystem::path scratch;  // the fresh data folder of an autoplay run, removed at the end
     if (options->autoplay) {
         if (options->script.empty()) options->script = options->contentDir + "/scripts/autoplay.txt";
         options->trace = true;
+        // It plays a first run, so it starts from a fresh installation and leaves
+        // the player's own progress alone.
+        if (!options->dataDirGiven) {
+            scratch = std::filesystem::temp_directory_path() / ("horror-adventure-autoplay-" + std::to_string(::getpid()));
+            std::filesystem::remove_all(scratch);
+            options->dataDir = scratch.string();
+        }
         // The player in the script agrees to the consent form and watches ads to the end.
         auto given = [&](const char* flag) {
             return std::find(options->serviceArgs.begin(), options->serviceArgs.end(), flag) != options->serviceArgs.end();
@@ -121,18 +149,10 @@ int main(int argc, char** argv) {
     // The trace follows the log itself; echoing as well would print every line twice.
     if (options->trace) eng::Trace::Enable(stdout, true);
     else eng::Log::SetEcho(true, eng::LogLevel::Info);
-    app::GameApp game(*options);
-    if (!game.Boot(error)) {
-        std::fprintf(stderr, "game: %s\n", error.c_str());
-        return 1;
+    const int rc = Run(*options);
+    if (!scratch.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(scratch, ec);
     }
-    SetUpTrace(game.world());
-    ScriptRun script;
-    if (!options->script.empty() && !StartScript(game, options->script, script)) return 2;
-    if (!options->headless && DisplayAvailable()) {
-        const int rc = app::RunWindowed(game, script.player.get());
-        if (rc != app::kNoWindow) return rc;
-        eng::Log::Info("Running headless instead");
-    }
-    return RunHeadless(game, script);
+    return rc;
 }
