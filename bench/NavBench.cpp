@@ -36,7 +36,9 @@ Vector3 TargetAt(int step) {
     return {std::sin(a) * 25.0f, 0, std::cos(a) * 25.0f};
 }
 
-void BM_CrowdThreeAgentsRepathEveryStep(benchmark::State& state) {
+// Three chasers on the maze, all sent each fixed step to where `target` says.
+template <class Target>
+void RunThreeChasers(benchmark::State& state, Target target) {
     NavMesh mesh;
     if (!mesh.Build(Maze())) {
         state.SkipWithError("bake failed");
@@ -47,12 +49,14 @@ void BM_CrowdThreeAgentsRepathEveryStep(benchmark::State& state) {
     for (float x : {-20.0f, 0.0f, 20.0f}) ids.push_back(crowd.Add({x, 0, -25}, 0, {}));
     int step = 0;
     for (auto _ : state) {
-        const Vector3 target = TargetAt(step++);
-        for (int id : ids) crowd.SetDestination(id, target);
+        const Vector3 goal = target(step++);
+        for (int id : ids) crowd.SetDestination(id, goal);
         crowd.Update(kFixedStep);
         benchmark::DoNotOptimize(crowd.Position(ids[0]));
     }
 }
+
+void BM_CrowdThreeAgentsRepathEveryStep(benchmark::State& state) { RunThreeChasers(state, TargetAt); }
 BENCHMARK(BM_CrowdThreeAgentsRepathEveryStep);
 
 // The same through the components, as the chasing monsters run in a map.
@@ -81,21 +85,7 @@ BENCHMARK(BM_FollowersThreeAgentsRepathEveryStep);
 
 // Worst case: the target jumps far each step, so nothing of the old path is kept.
 void BM_CrowdThreeAgentsFullReplanEveryStep(benchmark::State& state) {
-    NavMesh mesh;
-    if (!mesh.Build(Maze())) {
-        state.SkipWithError("bake failed");
-        return;
-    }
-    NavCrowd crowd(mesh);
-    std::vector<int> ids;
-    for (float x : {-20.0f, 0.0f, 20.0f}) ids.push_back(crowd.Add({x, 0, -25}, 0, {}));
-    int step = 0;
-    for (auto _ : state) {
-        const Vector3 target = (step++ % 2) ? Vector3{-25, 0, 25} : Vector3{25, 0, 25};
-        for (int id : ids) crowd.SetDestination(id, target);
-        crowd.Update(kFixedStep);
-        benchmark::DoNotOptimize(crowd.Position(ids[0]));
-    }
+    RunThreeChasers(state, [](int step) { return (step % 2) ? Vector3{-25, 0, 25} : Vector3{25, 0, 25}; });
 }
 BENCHMARK(BM_CrowdThreeAgentsFullReplanEveryStep);
 
