@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/nav/AIDestinationSetter.h"
-#include "engine/nav/AIPath.h"
+#include "engine/nav/TargetFollower.h"
+#include "engine/nav/PathAgent.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -72,8 +72,8 @@ void BM_FollowersThreeAgentsRepathEveryStep(benchmark::State& state) {
     for (float x : {-20.0f, 0.0f, 20.0f}) {
         GameObject* m = world.CreateGameObject("Monster", map->transform());
         m->transform()->SetPosition({x, 0, -25});
-        m->AddComponent<AIPath>();
-        m->AddComponent<AIDestinationSetter>()->target = Ref<Transform>(player->transform());
+        m->AddComponent<PathAgent>();
+        m->AddComponent<TargetFollower>()->target = Ref<Transform>(player->transform());
     }
     int step = 0;
     for (auto _ : state) {

@@ -10,13 +10,13 @@
 #include <unistd.h>
 
 #include "engine/camera/Camera.h"
-#include "engine/camera/CinemachineBrain.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/content/Content.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Asset.h"
-#include "engine/nav/AIDestinationSetter.h"
-#include "engine/nav/AIPath.h"
+#include "engine/nav/TargetFollower.h"
+#include "engine/nav/PathAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/services/Services.h"
 #include "engine/ui/FloatingJoystick.h"
@@ -102,7 +102,7 @@ struct PlayScene {
             GameObject* cam = world->CreateGameObject("MainCamera");
             cam->SetTag("MainCamera");
             cam->AddComponent<Camera>()->SetAsMain();
-            gc->cameraBrain = cam->AddComponent<CinemachineBrain>();
+            gc->cameraBrain = cam->AddComponent<CameraBrain>();
         }
         GameObject* map = Instantiate(AssetDatabase::Get().Load<Template>("Map1"));
         gc->mapController = map->GetComponent<MapController>();

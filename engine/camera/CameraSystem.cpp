@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/camera/Camera.h"
-#include "engine/camera/CinemachineBrain.h"
-#include "engine/camera/CinemachineVirtualCamera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 
 namespace eng {
@@ -33,9 +33,9 @@ Camera* CameraSystem::main() const {
 
 void CameraSystem::SetMain(Camera* camera) { main_ = camera; }
 
-CinemachineVirtualCamera* CameraSystem::LiveVirtualCamera() const {
-    CinemachineVirtualCamera* best = nullptr;
-    for (CinemachineVirtualCamera* v : active_) {
+VirtualCamera* CameraSystem::LiveVirtualCamera() const {
+    VirtualCamera* best = nullptr;
+    for (VirtualCamera* v : active_) {
         if (!best || v->priority > best->priority ||
             (v->priority == best->priority && v->activationOrder() > best->activationOrder()))
             best = v;
@@ -48,23 +48,23 @@ void CameraSystem::AddCamera(Camera* c) {
 }
 void CameraSystem::RemoveCamera(Camera* c) { Erase(cameras_, c); }
 
-uint64_t CameraSystem::Activated(CinemachineVirtualCamera* v) {
+uint64_t CameraSystem::Activated(VirtualCamera* v) {
     if (std::find(active_.begin(), active_.end(), v) == active_.end()) active_.push_back(v);
     return ++activations_;
 }
-void CameraSystem::Deactivated(CinemachineVirtualCamera* v) { Erase(active_, v); }
+void CameraSystem::Deactivated(VirtualCamera* v) { Erase(active_, v); }
 
-void CameraSystem::AddBrain(CinemachineBrain* b) {
+void CameraSystem::AddBrain(CameraBrain* b) {
     if (std::find(brains_.begin(), brains_.end(), b) == brains_.end()) brains_.push_back(b);
 }
-void CameraSystem::RemoveBrain(CinemachineBrain* b) { Erase(brains_, b); }
+void CameraSystem::RemoveBrain(CameraBrain* b) { Erase(brains_, b); }
 
 void CameraSystem::ProcessBrains() {
-    CinemachineVirtualCamera* live = LiveVirtualCamera();
+    VirtualCamera* live = LiveVirtualCamera();
     const float dt = world_.clock().deltaTime;
     // Copied: a brain's writes never add or remove brains, but stay safe if they do.
-    const std::vector<CinemachineBrain*> brains = brains_;
-    for (CinemachineBrain* b : brains)
+    const std::vector<CameraBrain*> brains = brains_;
+    for (CameraBrain* b : brains)
         if (b->alive() && b->isActiveAndEnabled()) b->ProcessFrame(live, dt);
 }
 

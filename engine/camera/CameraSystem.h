@@ -11,8 +11,8 @@
 namespace eng {
 
 class Camera;
-class CinemachineVirtualCamera;
-class CinemachineBrain;
+class VirtualCamera;
+class CameraBrain;
 
 class CameraSystem : public WorldSystem {
 public:
@@ -32,15 +32,15 @@ public:
 
     // The live virtual camera: highest priority among the active ones, ties going
     // to the most recently activated. Null when none is active.
-    CinemachineVirtualCamera* LiveVirtualCamera() const;
+    VirtualCamera* LiveVirtualCamera() const;
 
     // Bookkeeping called by the components.
     void AddCamera(Camera* c);
     void RemoveCamera(Camera* c);
-    uint64_t Activated(CinemachineVirtualCamera* v);
-    void Deactivated(CinemachineVirtualCamera* v);
-    void AddBrain(CinemachineBrain* b);
-    void RemoveBrain(CinemachineBrain* b);
+    uint64_t Activated(VirtualCamera* v);
+    void Deactivated(VirtualCamera* v);
+    void AddBrain(CameraBrain* b);
+    void RemoveBrain(CameraBrain* b);
 
 private:
     void ProcessBrains();
@@ -50,8 +50,8 @@ private:
     int height_ = 720;
     Ref<Camera> main_;
     std::vector<Camera*> cameras_;
-    std::vector<CinemachineVirtualCamera*> active_;
-    std::vector<CinemachineBrain*> brains_;
+    std::vector<VirtualCamera*> active_;
+    std::vector<CameraBrain*> brains_;
     uint64_t activations_ = 0;
 };
 

@@ -1,8 +1,8 @@
 // Seed: fields other components use; the owner extends this file.
 #include "game/drone/DroneMovement.h"
 
-#include "engine/tween/DOTweenAnimation.h"
-#include "engine/tween/DOTweenVisualManager.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/TweenVisualManager.h"
 #include "game/player/SetCamControl.h"
 
 namespace game {

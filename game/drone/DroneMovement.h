@@ -5,8 +5,8 @@
 #include "game/common/Engine.h"
 
 namespace eng {
-class DOTweenVisualManager;
-class DOTweenAnimation;
+class TweenVisualManager;
+class TweenAnimation;
 }  // namespace eng
 
 namespace game {
@@ -19,8 +19,8 @@ public:
     float speed = 15.0f;
     Ref<GameObject> camTarget;
     bool canMove = false;
-    std::vector<Ref<DOTweenVisualManager>> tweenVisual;
-    std::vector<Ref<DOTweenAnimation>> tweenAnimation;
+    std::vector<Ref<TweenVisualManager>> tweenVisual;
+    std::vector<Ref<TweenAnimation>> tweenAnimation;
 };
 
 }  // namespace game

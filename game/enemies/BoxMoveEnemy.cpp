@@ -1,6 +1,6 @@
 #include "game/enemies/BoxMoveEnemy.h"
 
-#include "engine/nav/AIDestinationSetter.h"
+#include "engine/nav/TargetFollower.h"
 #include "engine/physics/Collider.h"
 #include "game/enemies/EnemyController.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/nav/AIDestinationSetter.h"
-#include "engine/nav/AIPath.h"
+#include "engine/nav/TargetFollower.h"
+#include "engine/nav/PathAgent.h"
 #include "game/flow/GameController.h"
 #include "game/flow/MapController.h"
 #include "game/player/CameraShake.h"

@@ -8,8 +8,8 @@
 #include "game/common/Engine.h"
 
 namespace eng {
-class AIDestinationSetter;
-class AIPath;
+class TargetFollower;
+class PathAgent;
 class Animator;
 }  // namespace eng
 
@@ -30,9 +30,9 @@ struct PointMove {
 
 class EnemyController : public Component {
 public:
-    Ref<AIDestinationSetter> targetSetter;
+    Ref<TargetFollower> targetSetter;
     Ref<CameraShake> cameraShake;
-    Ref<AIPath> pathAgent;
+    Ref<PathAgent> pathAgent;
     std::vector<PointMove> pointMoves;
     MonsterName monsterName = MonsterName::MOVE2POINT;
     MonsterType monsterType = MonsterType::BIRDS;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/camera/CinemachineBrain.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/render/ScreenFilter.h"
-#include "engine/tween/DOTweenAnimation.h"
-#include "engine/tween/DOTweenVisualManager.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/TweenVisualManager.h"
 #include "game/drone/DroneMovement.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ListUtil.h"

@@ -10,7 +10,7 @@
 #include "game/flow/FlowRecords.h"
 
 namespace eng {
-class CinemachineBrain;
+class CameraBrain;
 class ScreenFilter;
 }  // namespace eng
 
@@ -36,7 +36,7 @@ public:
     Ref<GameObject> droneControl;
     Ref<GameObject> remoteControl;
     Ref<Transform> parentBlock;
-    Ref<CinemachineBrain> cameraBrain;
+    Ref<CameraBrain> cameraBrain;
     Ref<ScreenFilter> screenFilter;
     float speedPlayer = 0.0f;
     int numLevel = 0;

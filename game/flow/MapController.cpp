@@ -1,9 +1,9 @@
 #include "game/flow/MapController.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/camera/CinemachineBrain.h"
-#include "engine/tween/DOTweenAnimation.h"
-#include "engine/tween/DOTweenVisualManager.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/TweenVisualManager.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/enemies/EnemyController.h"
@@ -166,8 +166,8 @@ void MapController::MoveElevatorMap1(bool checkClick) {
     if (!lift) return;
     // The code tween takes over from the lift's idle animation.
     auto stopIdle = [lift] {
-        if (auto* a = lift->gameObject()->GetComponent<DOTweenAnimation>()) a->SetEnabled(false);
-        if (auto* v = lift->gameObject()->GetComponent<DOTweenVisualManager>()) v->SetEnabled(false);
+        if (auto* a = lift->gameObject()->GetComponent<TweenAnimation>()) a->SetEnabled(false);
+        if (auto* v = lift->gameObject()->GetComponent<TweenVisualManager>()) v->SetEnabled(false);
     };
     if (checkClick) {
         stopIdle();

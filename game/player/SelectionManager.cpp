@@ -2,8 +2,8 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
-#include "engine/nav/AIDestinationSetter.h"
-#include "engine/nav/AIPath.h"
+#include "engine/nav/TargetFollower.h"
+#include "engine/nav/PathAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/FixedTouchField.h"

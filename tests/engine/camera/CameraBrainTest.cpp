@@ -2,8 +2,8 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
-#include "engine/camera/CinemachineBrain.h"
-#include "engine/camera/CinemachineVirtualCamera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/World.h"
 
 using namespace eng;
@@ -20,19 +20,19 @@ class BrainWorld : public testing::Test {
 protected:
     World world;
     Camera* cam = nullptr;
-    CinemachineBrain* brain = nullptr;
+    CameraBrain* brain = nullptr;
 
     void SetUp() override {
         GameObject* go = world.CreateGameObject("Main Camera");
         go->SetTag("MainCamera");
         cam = go->AddComponent<Camera>();
-        brain = go->AddComponent<CinemachineBrain>();
+        brain = go->AddComponent<CameraBrain>();
         brain->SetDefaultBlendTime(0.0f);
     }
-    CinemachineVirtualCamera* Virtual(const char* name, Vector3 pos, float fov = 60.0f, bool active = false) {
+    VirtualCamera* Virtual(const char* name, Vector3 pos, float fov = 60.0f, bool active = false) {
         GameObject* go = world.CreateGameObject(name);
         go->transform()->SetPosition(pos);
-        auto* v = go->AddComponent<CinemachineVirtualCamera>();
+        auto* v = go->AddComponent<VirtualCamera>();
         v->fieldOfView = fov;
         go->SetActive(active);
         return v;

@@ -10,8 +10,8 @@
 #include "engine/content/Content.h"
 #include "engine/core/Asset.h"
 #include "engine/core/World.h"
-#include "engine/nav/AIDestinationSetter.h"
-#include "engine/nav/AIPath.h"
+#include "engine/nav/TargetFollower.h"
+#include "engine/nav/PathAgent.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshModifier.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -151,10 +151,10 @@ TEST_F(NavOnMap, DisabledAgentStaysAndIsPlacedAnewWhereItWasMoved) {
 TEST_F(NavOnMap, PathFollowerCatchesATargetMovingRoundTheWallAndHoldsWhenTold) {
     GameObject* player = Spawn("Player", {-8, 0, -3});
     GameObject* monster = Spawn("Monster", {0, 0, -8});
-    auto* ai = monster->AddComponent<AIPath>();
+    auto* ai = monster->AddComponent<PathAgent>();
     ai->maxSpeed = 5;
     ai->endReachedDistance = 1;
-    auto* setter = monster->AddComponent<AIDestinationSetter>();
+    auto* setter = monster->AddComponent<TargetFollower>();
     setter->target = Ref<Transform>(player->transform());
     bool clear = true;
     int frames = StepUntil([&] {
@@ -195,8 +195,8 @@ TEST(NavContent, MapTemplateBakesOnItsFirstFrameAndAgentsUseTheirFields) {
         {"name": "Wall", "position": [0, 2, 0], "components": [ {"type": "BoxCollider", "size": [10, 4, 1]} ]},
         {"name": "Player", "id": "player", "position": [-6, 0, 6]},
         {"name": "Chaser", "position": [-6, 0, -6], "components": [
-          {"type": "AIPath", "maxSpeed": 6, "endReachedDistance": 1},
-          {"type": "AIDestinationSetter", "target": "@player"} ]},
+          {"type": "PathAgent", "maxSpeed": 6, "endReachedDistance": 1},
+          {"type": "TargetFollower", "target": "@player"} ]},
         {"name": "Jester", "position": [6, 0, -6], "components": [
           {"type": "NavMeshAgent", "speed": 2, "stoppingDistance": 0.25, "isStopped": true} ]}
       ]

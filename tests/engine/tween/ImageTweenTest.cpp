@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "engine/tween/DOTweenAnimation.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/ImageTweens.h"
 #include "engine/ui/Image.h"
 
@@ -49,8 +49,8 @@ TEST_F(ImageTweens, ATweenStopsWhenItsImageIsRemoved) {
 }
 
 TEST_F(ImageTweens, ContentAnimationsColourTheImageOnTheirObject) {
-    auto* a = go->AddComponent<DOTweenAnimation>();
-    a->animationType = DOTweenAnimationType::Fade;
+    auto* a = go->AddComponent<TweenAnimation>();
+    a->animationType = TweenAnimationType::Fade;
     a->endValueFloat = 0.0f;
     a->duration = 1.0f;
     a->easeType = Ease::Linear;

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/tween/DOTweenAnimation.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/RenderTweens.h"
 
 using namespace eng;
@@ -46,8 +46,8 @@ TEST_F(RenderTweens, LightsAndContentAnimationsChangeColour) {
     EXPECT_NEAR(light->color.r, 0.5f, 1e-4f);
 
     MeshRenderer* door = Box("door");
-    auto* a = door->gameObject()->AddComponent<DOTweenAnimation>();
-    a->animationType = DOTweenAnimationType::Color;
+    auto* a = door->gameObject()->AddComponent<TweenAnimation>();
+    a->animationType = TweenAnimationType::Color;
     a->endValueColor = Color(0, 0, 1, 1);
     a->easeType = Ease::Linear;
     Frames(2);

@@ -7,8 +7,8 @@
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/tween/DOTweenAnimation.h"
-#include "engine/tween/DOTweenVisualManager.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/TweenVisualManager.h"
 
 using namespace eng;
 
@@ -32,9 +32,9 @@ protected:
     // A cube with a looping 1 s linear local move to x = 4 and its visual manager.
     GameObject* Make(const std::string& extra = "", const std::string& onEnable = "Play") {
         std::ofstream(root / "templates" / "Lift.json") << R"({"name": "Lift", "components": [
-            {"type": "DOTweenAnimation", "animationType": "LocalMove", "endValueV3": [4, 0, 0],
+            {"type": "TweenAnimation", "animationType": "LocalMove", "endValueV3": [4, 0, 0],
              "duration": 1, "easeType": "Linear", "loops": -1, "loopType": "Yoyo")" + extra + R"(},
-            {"type": "DOTweenVisualManager", "onEnableBehaviour": ")" + onEnable + R"(", "onDisableBehaviour": "Pause"}]})";
+            {"type": "TweenVisualManager", "onEnableBehaviour": ")" + onEnable + R"(", "onDisableBehaviour": "Pause"}]})";
         AssetDatabase::Get().ClearCache();
         GameObject* go = Instantiate(AssetDatabase::Get().Load<Template>("Lift"));
         for (const auto& l : Log::Lines()) ADD_FAILURE() << l.text;
@@ -44,8 +44,8 @@ protected:
         for (int i = 0; i < n; ++i) world.Step(0.25f);
     }
     static void SetPair(GameObject* go, bool on) {
-        go->GetComponent<DOTweenVisualManager>()->SetEnabled(on);
-        go->GetComponent<DOTweenAnimation>()->SetEnabled(on);
+        go->GetComponent<TweenVisualManager>()->SetEnabled(on);
+        go->GetComponent<TweenAnimation>()->SetEnabled(on);
     }
     static float X(GameObject* go) { return go->transform()->localPosition().x; }
 };
@@ -88,7 +88,7 @@ TEST_F(AnimationContent, ARestartingManagerStartsAgainFromTheStartValue) {
     SetPair(lift, true);
     Frames(4);
     EXPECT_NEAR(X(lift), 4.0f, 1e-4f);
-    EXPECT_FALSE(lift->GetComponent<DOTweenAnimation>()->tween().IsActive());
+    EXPECT_FALSE(lift->GetComponent<TweenAnimation>()->tween().IsActive());
 }
 
 TEST_F(AnimationContent, APairDisabledBeforeItsFirstFrameWaitsUntilEnabled) {
@@ -104,9 +104,9 @@ TEST_F(AnimationContent, APairDisabledBeforeItsFirstFrameWaitsUntilEnabled) {
 
 TEST_F(AnimationContent, RelativeRotationsSpinWholeTurnsBeyond360) {
     GameObject* wheel = Make();
-    auto* a = wheel->GetComponent<DOTweenAnimation>();
+    auto* a = wheel->GetComponent<TweenAnimation>();
     a->DOKill();
-    a->animationType = DOTweenAnimationType::LocalRotate;
+    a->animationType = TweenAnimationType::LocalRotate;
     a->endValueV3 = {0, 0, 360};
     a->isRelative = true;
     a->loopType = LoopType::Restart;

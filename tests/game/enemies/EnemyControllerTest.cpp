@@ -2,8 +2,8 @@
 
 #include "../player/PlayRig.h"
 #include "engine/anim/Animator.h"
-#include "engine/nav/AIDestinationSetter.h"
-#include "engine/nav/AIPath.h"
+#include "engine/nav/TargetFollower.h"
+#include "engine/nav/PathAgent.h"
 #include "game/enemies/BoxMoveEnemy.h"
 #include "game/enemies/ChangeTargetEnemy.h"
 #include "game/enemies/EnemyController.h"
@@ -39,8 +39,8 @@ struct EnemyRig : PlayRig {
         GameObject* go = Obj("Monster", mapRoot);
         go->SetTag("Enemy");
         monster = go->AddComponent<EnemyController>();
-        monster->pathAgent = go->AddComponent<AIPath>();
-        monster->targetSetter = go->AddComponent<AIDestinationSetter>();
+        monster->pathAgent = go->AddComponent<PathAgent>();
+        monster->targetSetter = go->AddComponent<TargetFollower>();
         monster->anim = go->AddComponent<Animator>();
         monster->pointMoves = {group};
         monster->monsterName = mode;

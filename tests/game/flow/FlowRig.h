@@ -10,12 +10,12 @@
 #include <string>
 
 #include "../DataDir.h"
-#include "engine/camera/CinemachineBrain.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/content/Content.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/ScreenFilter.h"
-#include "engine/tween/DOTweenAnimation.h"
-#include "engine/tween/DOTweenVisualManager.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/TweenVisualManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FloatingJoystick.h"
@@ -55,7 +55,7 @@ struct FlowRig {
     GamePlayUI* hud = nullptr;
     PopupManager* popups = nullptr;
     GameObject* rewards = nullptr;
-    CinemachineBrain* brain = nullptr;
+    CameraBrain* brain = nullptr;
     ScreenFilter* filter = nullptr;
     GameObject* remote = nullptr;
     GameObject* droneControl = nullptr;
@@ -101,7 +101,7 @@ struct FlowRig {
         gc->remoteControl = remote;
         gc->droneControl = droneControl;
         GameObject* cam = Obj("MainCamera", root);
-        brain = cam->AddComponent<CinemachineBrain>();
+        brain = cam->AddComponent<CameraBrain>();
         filter = cam->AddComponent<ScreenFilter>();
         filter->SetEnabled(false);
         gc->cameraBrain = brain;
@@ -206,8 +206,8 @@ struct FlowRig {
     GameObject* dronePivot() const { return drone()->setCamControl->camTarget->gameObject(); }
     GameObject* droneBody() const { return drone()->setCamControl->body->gameObject(); }
     bool DroneTweensEnabled() const {
-        return drone()->gameObject()->GetComponent<DOTweenAnimation>()->enabled() &&
-               drone()->gameObject()->GetComponent<DOTweenVisualManager>()->enabled();
+        return drone()->gameObject()->GetComponent<TweenAnimation>()->enabled() &&
+               drone()->gameObject()->GetComponent<TweenVisualManager>()->enabled();
     }
 };
 

@@ -55,8 +55,8 @@ TEST(GameController, FreshPlayLoadsMap1AtStageZeroWithPawnsAtTheirSpawns) {
     EXPECT_EQ(r.player()->setCamControl->tempCamTarget, (Vector2{0, 0}));
     ASSERT_TRUE(r.drone());
     ExpectNear(r.drone()->transform()->position(), {2, 1, 2});
-    EXPECT_FALSE(r.drone()->gameObject()->GetComponent<DOTweenAnimation>()->enabled());
-    EXPECT_FALSE(r.drone()->gameObject()->GetComponent<DOTweenVisualManager>()->enabled());
+    EXPECT_FALSE(r.drone()->gameObject()->GetComponent<TweenAnimation>()->enabled());
+    EXPECT_FALSE(r.drone()->gameObject()->GetComponent<TweenVisualManager>()->enabled());
 
     EXPECT_EQ(r.gc->theNumberOfItems[3].number, 0);
     EXPECT_EQ(r.gc->theNumberOfItems[3].quantityToReach, 3);  // left as the scene has it

@@ -164,14 +164,14 @@ TEST(MapController, TheLiftGoesDownWhenTheTutorialIsDismissedAndOnLaterShowings)
     r.gc->PlayGame();
     MapController* map = r.map();
     Transform* lift = map->elevatorMap1.get();
-    auto* idle = lift->gameObject()->GetComponent<DOTweenAnimation>();
+    auto* idle = lift->gameObject()->GetComponent<TweenAnimation>();
 
     map->MoveElevatorMap1(false);  // tutorial not dismissed yet: the lift keeps idling
     EXPECT_TRUE(idle->enabled());
 
     map->MoveElevatorMap1(true);
     EXPECT_FALSE(idle->enabled());
-    EXPECT_FALSE(lift->gameObject()->GetComponent<DOTweenVisualManager>()->enabled());
+    EXPECT_FALSE(lift->gameObject()->GetComponent<TweenVisualManager>()->enabled());
     r.Seconds(1.5f);
     ExpectNear(lift->localPosition(), {0, -0.0059f, 0.0138f}, 1e-4f);
 

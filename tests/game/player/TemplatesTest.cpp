@@ -2,8 +2,8 @@
 
 #include "PlayRig.h"
 #include "engine/content/Content.h"
-#include "engine/nav/AIDestinationSetter.h"
-#include "engine/nav/AIPath.h"
+#include "engine/nav/TargetFollower.h"
+#include "engine/nav/PathAgent.h"
 #include "game/enemies/EnemyController.h"
 #include "game/items/Items.h"
 #include "game/player/CameraShake.h"

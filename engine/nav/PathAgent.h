@@ -1,12 +1,12 @@
 #pragma once
 // The path-finding agent of the chasing monster: walks towards `destination`,
-// which its AIDestinationSetter (on the same object) sets from a target each
+// which its TargetFollower (on the same object) sets from a target each
 // frame. canMove false holds it where it is.
 #include "engine/nav/NavAgentBase.h"
 
 namespace eng {
 
-class AIPath : public NavAgentBase {
+class PathAgent : public NavAgentBase {
 public:
     float maxSpeed = 5.0f;
     float maxAcceleration = 10.0f;

@@ -9,7 +9,7 @@
 
 namespace eng {
 
-class CinemachineVirtualCamera : public Component {
+class VirtualCamera : public Component {
 public:
     int priority = 10;
     float fieldOfView = 60.0f;  // the lens

@@ -3,7 +3,7 @@
 // value, duration, delay, easing, loops and update mode. It is made on the
 // component's first frame and played then when autoPlay is set; disabling the
 // component (or deactivating its object) pauses it and enabling resumes it. A
-// DOTweenVisualManager on the same object decides instead whether a later
+// TweenVisualManager on the same object decides instead whether a later
 // enable resumes or restarts it.
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
@@ -14,13 +14,13 @@
 
 namespace eng {
 
-enum class DOTweenAnimationType { None, Move, LocalMove, Rotate, LocalRotate, Scale, Color, Fade };
-enum class DOTweenOnEnable { None, Play, Restart };
-enum class DOTweenOnDisable { None, Pause, Rewind };
+enum class TweenAnimationType { None, Move, LocalMove, Rotate, LocalRotate, Scale, Color, Fade };
+enum class TweenOnEnable { None, Play, Restart };
+enum class TweenOnDisable { None, Pause, Rewind };
 
-class DOTweenAnimation : public Component {
+class TweenAnimation : public Component {
 public:
-    DOTweenAnimationType animationType = DOTweenAnimationType::Move;
+    TweenAnimationType animationType = TweenAnimationType::Move;
     float duration = 1.0f;
     float delay = 0.0f;
     Ease easeType = Ease::Unset;
@@ -49,17 +49,17 @@ public:
 
     // The visual manager's enable and disable (applied now, or when this
     // component next becomes live).
-    void ApplyOnEnable(DOTweenOnEnable behaviour);
-    void ApplyOnDisable(DOTweenOnDisable behaviour);
+    void ApplyOnEnable(TweenOnEnable behaviour);
+    void ApplyOnDisable(TweenOnDisable behaviour);
 
 private:
     void CreateTween();
     bool ManagerAllowsPlay() const;
-    void Perform(DOTweenOnEnable behaviour);
+    void Perform(TweenOnEnable behaviour);
 
     Tween tween_;
     bool created_ = false;
-    DOTweenOnEnable pending_ = DOTweenOnEnable::None;
+    TweenOnEnable pending_ = TweenOnEnable::None;
 };
 
 }  // namespace eng

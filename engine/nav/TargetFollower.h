@@ -1,5 +1,5 @@
 #pragma once
-// Gives the AIPath on the same object its target's position every frame while
+// Gives the PathAgent on the same object its target's position every frame while
 // enabled; the target may move and may be re-assigned at any time.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -8,7 +8,7 @@ namespace eng {
 
 class Transform;
 
-class AIDestinationSetter : public Component {
+class TargetFollower : public Component {
 public:
     Ref<Transform> target;
 };

@@ -11,16 +11,16 @@
 
 namespace eng {
 
-class CinemachineVirtualCamera;
+class VirtualCamera;
 
-class CinemachineBrain : public Component {
+class CameraBrain : public Component {
 public:
     float defaultBlendTime = 2.0f;  // seconds
 
     float DefaultBlendTime() const { return defaultBlendTime; }
     void SetDefaultBlendTime(float seconds) { defaultBlendTime = seconds; }
 
-    CinemachineVirtualCamera* ActiveVirtualCamera() const { return live_.get(); }
+    VirtualCamera* ActiveVirtualCamera() const { return live_.get(); }
     bool IsBlending() const { return blending_; }
     // Length of the running blend (0 when not blending).
     float BlendDuration() const { return blending_ ? blendDuration_ : 0.0f; }
@@ -29,7 +29,7 @@ public:
     void OnDestroy() override;
 
     // Once per frame, after the late step (the camera system calls it).
-    void ProcessFrame(CinemachineVirtualCamera* live, float dt);
+    void ProcessFrame(VirtualCamera* live, float dt);
 
 private:
     struct Pose {
@@ -37,12 +37,12 @@ private:
         Quaternion rotation;
         float fieldOfView = 60.0f;
     };
-    static Pose PoseOf(const CinemachineVirtualCamera& v);
+    static Pose PoseOf(const VirtualCamera& v);
     Pose CurrentPose() const;
     void Write(const Pose& p);
 
-    Ref<CinemachineVirtualCamera> live_;
-    Ref<CinemachineVirtualCamera> from_;  // the outgoing camera, while it is still active
+    Ref<VirtualCamera> live_;
+    Ref<VirtualCamera> from_;  // the outgoing camera, while it is still active
     Pose fromPose_;                       // its pose when the blend began (or the view mid-blend)
     bool blending_ = false;
     float blendDuration_ = 0.0f;

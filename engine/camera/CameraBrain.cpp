@@ -1,8 +1,8 @@
-#include "engine/camera/CinemachineBrain.h"
+#include "engine/camera/CameraBrain.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
-#include "engine/camera/CinemachineVirtualCamera.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
@@ -16,28 +16,28 @@ float BlendWeight(float t) {
 }
 }  // namespace
 
-void CinemachineBrain::Awake() { CameraSystem::For(world()).AddBrain(this); }
-void CinemachineBrain::OnDestroy() {
+void CameraBrain::Awake() { CameraSystem::For(world()).AddBrain(this); }
+void CameraBrain::OnDestroy() {
     if (auto* sys = world().FindSystem<CameraSystem>()) sys->RemoveBrain(this);
 }
 
-CinemachineBrain::Pose CinemachineBrain::PoseOf(const CinemachineVirtualCamera& v) {
+CameraBrain::Pose CameraBrain::PoseOf(const VirtualCamera& v) {
     return {v.transform()->position(), v.transform()->rotation(), v.fieldOfView};
 }
 
-CinemachineBrain::Pose CinemachineBrain::CurrentPose() const {
+CameraBrain::Pose CameraBrain::CurrentPose() const {
     const Camera* cam = gameObject()->GetComponent<Camera>();
     return {transform()->position(), transform()->rotation(), cam ? cam->fieldOfView : fromPose_.fieldOfView};
 }
 
-void CinemachineBrain::Write(const Pose& p) {
+void CameraBrain::Write(const Pose& p) {
     transform()->SetPositionAndRotation(p.position, p.rotation);
     if (Camera* cam = gameObject()->GetComponent<Camera>()) cam->fieldOfView = p.fieldOfView;
 }
 
-void CinemachineBrain::ProcessFrame(CinemachineVirtualCamera* live, float dt) {
+void CameraBrain::ProcessFrame(VirtualCamera* live, float dt) {
     if (live != live_.get()) {
-        CinemachineVirtualCamera* previous = live_.get();
+        VirtualCamera* previous = live_.get();
         const bool wasBlending = blending_;
         live_ = live;
         if (!live) {
@@ -72,16 +72,16 @@ void CinemachineBrain::ProcessFrame(CinemachineVirtualCamera* live, float dt) {
         return;
     }
     Pose from = fromPose_;
-    if (CinemachineVirtualCamera* f = from_.get(); f && f->isActiveAndEnabled()) from = PoseOf(*f);
+    if (VirtualCamera* f = from_.get(); f && f->isActiveAndEnabled()) from = PoseOf(*f);
     const float w = BlendWeight(blendElapsed_ / blendDuration_);
     Write({Vector3::LerpUnclamped(from.position, target.position, w),
            Quaternion::Slerp(from.rotation, target.rotation, w),
            Mathf::LerpUnclamped(from.fieldOfView, target.fieldOfView, w)});
 }
 
-ENG_REGISTER(CinemachineBrain) {
-    Registry::Get().Component<CinemachineBrain>("CinemachineBrain").Field("defaultBlendTime",
-                                                                          &CinemachineBrain::defaultBlendTime);
+ENG_REGISTER(CameraBrain) {
+    Registry::Get().Component<CameraBrain>("CameraBrain").Field("defaultBlendTime",
+                                                                          &CameraBrain::defaultBlendTime);
 }
 
 }  // namespace eng
