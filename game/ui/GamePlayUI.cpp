@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "engine/input/Input.h"
-#include "engine/services/Services.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -22,7 +21,7 @@
 #include "game/services/ManagerAds.h"
 #include "game/storage/PreConsts.h"
 #include "game/storage/Prefs.h"
-#include "game/ui/ItemRewardsPopup.h"
+#include "game/ui/RewardOffer.h"
 #include "game/ui/MoveRightLeftHandler.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/SteeringWheelUI.h"
@@ -63,13 +62,7 @@ void SetButtonEnabled(const Ref<GameObject>& go, bool on) {
 
 // Offers a named reward once the play-time countdown has run out and the device is online.
 void OfferReward(const char* namePop) {
-    ManagerAds* ads = ManagerAds::ins;
-    if (!ads || ads->timeShowAdsInGame > 0.0f) return;
-    Services* services = Services::Current();
-    if (!services || !services->Network().Any()) return;
-    if (!PopupManager::ins) return;
-    if (PopupManager::ins->itemRewardsPopup) PopupManager::ins->itemRewardsPopup->namePop = namePop;
-    PopupManager::ins->ShowPopup(PopupUI::ItemRewards);
+    if (RewardOfferDue()) ShowItemRewards(namePop);
 }
 
 }  // namespace
