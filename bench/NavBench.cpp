@@ -104,4 +104,37 @@ void BM_BakePillarField(benchmark::State& state) {
 }
 BENCHMARK(BM_BakePillarField)->Unit(benchmark::kMillisecond);
 
+// The maze with a door in each wall's gap: the bake with gates to mark, and
+// switching every gate polygon shut and open again, as doors do at run time.
+NavMeshGeometry GatedMaze() {
+    NavMeshGeometry g = Maze();
+    for (int i = -2; i <= 2; ++i) {
+        const float z = static_cast<float>(i) * 10.0f;
+        const float x = (i % 2 == 0) ? 22.0f : -22.0f;
+        g.AddGateArea({x - 1.25f, 0, z - 0.1f}, {x + 1.25f, 2.5f, z + 0.1f}, i + 2);
+    }
+    return g;
+}
+
+void BM_BakeGatedMaze(benchmark::State& state) {
+    const NavMeshGeometry g = GatedMaze();
+    for (auto _ : state) {
+        NavMesh mesh;
+        benchmark::DoNotOptimize(mesh.Build(g));
+    }
+}
+BENCHMARK(BM_BakeGatedMaze)->Unit(benchmark::kMillisecond);
+
+void BM_GatesShutAndOpen(benchmark::State& state) {
+    NavMesh mesh;
+    mesh.Build(GatedMaze());
+    bool shut = false;
+    for (auto _ : state) {
+        shut = !shut;
+        for (size_t i = 0; i < mesh.gatePolygons().size(); ++i) benchmark::DoNotOptimize(mesh.SetGatePolygonBlocked(i, shut));
+    }
+    state.counters["gatePolygons"] = static_cast<double>(mesh.gatePolygons().size());
+}
+BENCHMARK(BM_GatesShutAndOpen);
+
 }  // namespace

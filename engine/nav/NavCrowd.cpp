@@ -306,6 +306,15 @@ float NavCrowd::RemainingDistance(int id) const {
     return impl_->PathLeft(*a);
 }
 
+void NavCrowd::ReplanAll() {
+    for (auto& [id, a] : impl_->agents) {
+        if (!a.hasDestination || a.stopped) continue;
+        a.arrived = false;
+        a.goalMoved = false;
+        impl_->Request(a);
+    }
+}
+
 void NavCrowd::Update(float dt) {
     if (!valid() || dt <= 0.0f) return;
     impl_->crowd->update(dt, nullptr);

@@ -62,6 +62,10 @@ public:
     // Along the planned path; 0 without a destination, kUnknownDistance while planning.
     float RemainingDistance(int id) const;
 
+    // Plans every agent that has a destination again (the mesh's open ways
+    // changed), also those that stopped at the nearest reachable point.
+    void ReplanAll();
+
     void Update(float dt);
 
 private:

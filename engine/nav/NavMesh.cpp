@@ -18,6 +18,10 @@ namespace {
 constexpr int kMaxPathPolys = 512;
 constexpr int kMaxVertsPerPoly = 6;
 constexpr unsigned short kWalkFlag = 1;
+// Gate floors get area ids below Recast's walkable one, so that regions (and so
+// polygons) never reach across a gate's edge; neighbouring gates differ in id.
+constexpr int kGateAreaCount = RC_WALKABLE_AREA - 1;
+unsigned char GateArea(int gate) { return static_cast<unsigned char>(1 + gate % kGateAreaCount); }
 
 // Owning wrappers so that every early return of the bake frees what it made.
 struct RecastScratch {
@@ -167,7 +171,11 @@ struct NavMesh::Impl {
 NavMesh::NavMesh() : impl_(std::make_unique<Impl>()) {}
 NavMesh::~NavMesh() = default;
 
-void NavMesh::Clear() { impl_->Release(); }
+void NavMesh::Clear() {
+    impl_->Release();
+    gatePolygons_.clear();
+    gateRefs_.clear();
+}
 bool NavMesh::valid() const { return impl_->query != nullptr; }
 int NavMesh::polygonCount() const { return impl_->polyCount; }
 dtNavMesh* NavMesh::detourMesh() const { return impl_->mesh; }
@@ -222,6 +230,12 @@ bool NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshSettings& s) {
     if (!r.compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid, *r.compact))
         return Fail("compact heightfield");
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *r.compact)) return Fail("erode");
+    for (const NavMeshGeometry::GateArea& g : geometry.gates()) {
+        // An agent's centre keeps its radius from a shut leaf, on both sides.
+        const float bmin[3] = {g.min.x - s.agentRadius, g.min.y - s.agentMaxClimb - 2 * s.cellHeight, g.min.z - s.agentRadius};
+        const float bmax[3] = {g.max.x + s.agentRadius, g.max.y, g.max.z + s.agentRadius};
+        rcMarkBoxArea(&ctx, bmin, bmax, GateArea(g.gate), *r.compact);
+    }
     if (!rcBuildDistanceField(&ctx, *r.compact)) return Fail("distance field");
     // Monotone regions never enclose holes. Watershed and layer regions leave a
     // hole round every free-standing obstacle in open floor, and triangulating
@@ -240,7 +254,7 @@ bool NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshSettings& s) {
     if (r.polys->npolys == 0) return Fail("nothing walkable");
 
     for (int i = 0; i < r.polys->npolys; ++i) {
-        if (r.polys->areas[i] == RC_WALKABLE_AREA) r.polys->flags[i] = kWalkFlag;
+        if (r.polys->areas[i] != RC_NULL_AREA) r.polys->flags[i] = kWalkFlag;
     }
 
     dtNavMeshCreateParams p{};
@@ -280,6 +294,48 @@ bool NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshSettings& s) {
         return Fail("query init");
     }
     impl_->polyCount = r.polys->npolys;
+    RecordGatePolygons(geometry);
+    return true;
+}
+
+void NavMesh::RecordGatePolygons(const NavMeshGeometry& geometry) {
+    if (geometry.gates().empty()) return;
+    const dtNavMesh& mesh = *impl_->mesh;
+    const dtMeshTile* tile = mesh.getTile(0);
+    if (!tile || !tile->header) return;
+    const dtPolyRef base = mesh.getPolyRefBase(tile);
+    for (int i = 0; i < tile->header->polyCount; ++i) {
+        const dtPoly& poly = tile->polys[i];
+        if (poly.getArea() == RC_WALKABLE_AREA || poly.getType() != DT_POLYTYPE_GROUND) continue;
+        NavGatePolygon g;
+        g.min = {1e30f, 1e30f, 1e30f};
+        g.max = {-1e30f, -1e30f, -1e30f};
+        for (int k = 0; k < poly.vertCount; ++k) {
+            const float* v = &tile->verts[poly.verts[k] * 3];
+            g.min = Vector3::Min(g.min, {v[0], v[1], v[2]});
+            g.max = Vector3::Max(g.max, {v[0], v[1], v[2]});
+        }
+        // The area id says which gate modulo the id range: take the first gate of
+        // that id whose marked box holds the polygon's centre.
+        const Vector3 c = (g.min + g.max) * 0.5f;
+        g.gate = -1;
+        for (const NavMeshGeometry::GateArea& a : geometry.gates()) {
+            if (GateArea(a.gate) != poly.getArea()) continue;
+            const float pad = settings_.agentRadius + settings_.cellSize;
+            if (c.x < a.min.x - pad || c.x > a.max.x + pad || c.z < a.min.z - pad || c.z > a.max.z + pad) continue;
+            g.gate = a.gate;
+            break;
+        }
+        if (g.gate < 0) continue;
+        gatePolygons_.push_back(g);
+        gateRefs_.push_back(base | static_cast<dtPolyRef>(i));
+    }
+}
+
+bool NavMesh::SetGatePolygonBlocked(size_t index, bool blocked) {
+    if (index >= gatePolygons_.size() || !impl_->mesh || gatePolygons_[index].blocked == blocked) return false;
+    gatePolygons_[index].blocked = blocked;
+    impl_->mesh->setPolyFlags(static_cast<dtPolyRef>(gateRefs_[index]), blocked ? 0 : kWalkFlag);
     return true;
 }
 

@@ -31,16 +31,24 @@ public:
         Vector3 center, halfExtents;
         Quaternion rotation;
     };
+    // Floor under a door or gate: baked walkable, as polygons of its own that
+    // can be shut and opened later (NavMesh::SetGatePolygonBlocked).
+    struct GateArea {
+        Vector3 min, max;
+        int gate;
+    };
 
     void AddTriangle(Vector3 a, Vector3 b, Vector3 c);
     // An oriented box, solid: its surface as triangles, and its inside filled so
     // that the floor it stands on does not stay walkable within it.
     void AddBox(Vector3 center, Vector3 halfExtents, Quaternion rotation = Quaternion::identity());
     void Append(const std::vector<Vector3>& vertices, const std::vector<int>& indices);
+    void AddGateArea(Vector3 min, Vector3 max, int gate) { gates_.push_back({min, max, gate}); }
 
     const std::vector<float>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
     const std::vector<SolidBox>& solids() const { return solids_; }
+    const std::vector<GateArea>& gates() const { return gates_; }
     int vertexCount() const { return static_cast<int>(vertices_.size() / 3); }
     int triangleCount() const { return static_cast<int>(indices_.size() / 3); }
     bool empty() const { return indices_.empty(); }
@@ -50,6 +58,14 @@ private:
     std::vector<float> vertices_;
     std::vector<int> indices_;
     std::vector<SolidBox> solids_;
+    std::vector<GateArea> gates_;
+};
+
+// One walkable polygon of a gate's floor, with its bounds.
+struct NavGatePolygon {
+    int gate = 0;
+    Vector3 min, max;
+    bool blocked = false;
 };
 
 class NavMesh {
@@ -75,14 +91,22 @@ public:
     bool FindPath(Vector3 from, Vector3 to, std::vector<Vector3>& corners, bool* complete = nullptr) const;
     static float PathLength(const std::vector<Vector3>& corners);
 
+    // The polygons baked from gate areas, open after the bake.
+    const std::vector<NavGatePolygon>& gatePolygons() const { return gatePolygons_; }
+    // A blocked polygon is left out of every path and agent move. True when it changed.
+    bool SetGatePolygonBlocked(size_t index, bool blocked);
+
     // For the agent simulation, which shares the mesh.
     dtNavMesh* detourMesh() const;
     const dtNavMeshQuery* query() const;
 
 private:
+    void RecordGatePolygons(const NavMeshGeometry& geometry);
     struct Impl;
     std::unique_ptr<Impl> impl_;
     NavMeshSettings settings_;
+    std::vector<NavGatePolygon> gatePolygons_;
+    std::vector<unsigned long long> gateRefs_;  // Detour polygon ids, as gatePolygons_
 };
 
 }  // namespace eng

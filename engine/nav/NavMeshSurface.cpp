@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavAgentBase.h"
+#include "engine/nav/NavGate.h"
 #include "engine/nav/NavMeshModifier.h"
 #include "engine/nav/NavigationSystem.h"
 
@@ -33,6 +34,7 @@ void NavMeshSurface::OnDisable() {
 }
 
 void NavMeshSurface::OnDestroy() {
+    gates_.clear();
     crowd_.reset();
     mesh_.Clear();
 }
@@ -42,21 +44,58 @@ void NavMeshSurface::RunPendingBake() {
     Bake();
 }
 
-void NavMeshSurface::Collect(GameObject& go, NavMeshGeometry& out) const {
-    if (!go.activeInHierarchy()) return;
+// Inactive subtrees are walked only for gates: a gate shown later shuts its way then.
+void NavMeshSurface::Collect(GameObject& go, NavMeshGeometry& out, bool active) {
+    active = active && go.activeSelf();
     if (const auto* m = go.GetComponent<NavMeshModifier>(); m && m->enabled() && m->ignoreFromBuild) return;
     if (go.GetComponent<NavAgentBase>()) return;
+    if (NavGate* gate = go.GetComponent<NavGate>()) {
+        const int number = static_cast<int>(gates_.size());
+        gates_.emplace_back(gate);
+        for (const NavGate::Box& b : gate->SolidBounds(false)) out.AddGateArea(b.min, b.max, number);
+        return;
+    }
     const bool layerOn = go.layer < 0 || go.layer > 31 || (static_cast<unsigned>(layerMask) >> go.layer) & 1u;
-    if (layerOn) {
+    if (active && layerOn) {
         for (const Collector& c : Collectors()) c(go, out);
     }
-    for (Transform* child : go.transform()->children()) Collect(*child->gameObject(), out);
+    for (Transform* child : go.transform()->children()) Collect(*child->gameObject(), out, active);
 }
 
 bool NavMeshSurface::Bake() {
     NavMeshGeometry geometry;
-    Collect(*gameObject(), geometry);
-    return BakeFrom(geometry);
+    gates_.clear();
+    Collect(*gameObject(), geometry, true);
+    const bool ok = BakeFrom(geometry);
+    UpdateGates();
+    return ok;
+}
+
+void NavMeshSurface::UpdateGates() {
+    if (gates_.empty() || !mesh_.valid()) return;
+    const float climb = agentClimb;
+    const float height = agentHeight;
+    std::vector<std::vector<NavGate::Box>> standing(gates_.size());
+    for (size_t i = 0; i < gates_.size(); ++i)
+        if (gates_[i]) standing[i] = gates_[i]->SolidBounds(true);
+    bool changed = false;
+    const auto& polys = mesh_.gatePolygons();
+    for (size_t k = 0; k < polys.size(); ++k) {
+        const NavGatePolygon& p = polys[k];
+        bool blocked = false;
+        for (const NavGate::Box& b : standing[static_cast<size_t>(p.gate)]) {
+            // A leaf lowered into the floor (top within a step) or lifted above
+            // an agent's head leaves the way open; so does one slid to the side.
+            const bool overlapsXZ = b.min.x < p.max.x && b.max.x > p.min.x && b.min.z < p.max.z && b.max.z > p.min.z;
+            const bool overlapsY = b.max.y > p.min.y + climb && b.min.y < p.max.y + height;
+            if (overlapsXZ && overlapsY) {
+                blocked = true;
+                break;
+            }
+        }
+        changed = mesh_.SetGatePolygonBlocked(k, blocked) || changed;
+    }
+    if (changed && crowd_) crowd_->ReplanAll();
 }
 
 bool NavMeshSurface::BakeFrom(const NavMeshGeometry& geometry) {

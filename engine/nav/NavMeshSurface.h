@@ -4,15 +4,19 @@
 // the whole tree exists) and keeps the mesh for its life. Geometry comes from
 // the collectors registered with AddGeometryCollector (the physics colliders).
 // Objects carrying agents, and those under a NavMeshModifier that ignores them,
-// are left out.
+// are left out. Doors and gates marked with NavGate are baked as floor that
+// opens and shuts with them (inactive ones too).
 #include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMesh.h"
 
 namespace eng {
+
+class NavGate;
 
 class NavMeshSurface : public Component {
 public:
@@ -41,15 +45,20 @@ public:
     bool bakePending() const { return pending_; }
     void RunPendingBake();
 
+    // Shuts and opens the polygons of the gates baked into the mesh by where
+    // their colliders stand now; agents plan again when any changed.
+    void UpdateGates();
+
     const NavMesh& mesh() const { return mesh_; }
     NavCrowd* crowd() const { return crowd_.get(); }
 
 private:
-    void Collect(GameObject& go, NavMeshGeometry& out) const;
+    void Collect(GameObject& go, NavMeshGeometry& out, bool active);
     void Install();
 
     NavMesh mesh_;
     std::unique_ptr<NavCrowd> crowd_;
+    std::vector<Ref<NavGate>> gates_;  // by gate number in the mesh
     bool pending_ = false;
     bool triedOnce_ = false;
 };

@@ -66,6 +66,7 @@ void NavigationSystem::Step() {
     stepping_ = true;
     for (size_t i = 0; i < surfaces_.size(); ++i) {
         if (surfaces_[i] && surfaces_[i]->bakePending()) surfaces_[i]->RunPendingBake();
+        if (surfaces_[i]) surfaces_[i]->UpdateGates();
     }
     for (size_t i = 0; i < agents_.size(); ++i) {
         NavAgentBase* a = agents_[i];
