@@ -6,8 +6,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <set>
 
 #include "engine/core/Log.h"
 
@@ -50,9 +53,57 @@ void SyncDirectoryOf(const std::string& path) {
     ::close(fd);
 }
 
+// The writer's pid from a temporary name "<file>.tmp-<pid>-<n>", or 0.
+pid_t WriterOf(const std::string& name, const std::string& prefix) {
+    if (name.rfind(prefix, 0) != 0) return 0;
+    const std::string rest = name.substr(prefix.size());
+    const size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos) return 0;
+    pid_t pid = 0;
+    for (size_t i = 0; i < dash; ++i) {
+        if (rest[i] < '0' || rest[i] > '9' || pid > 10000000) return 0;
+        pid = pid * 10 + (rest[i] - '0');
+    }
+    return pid;
+}
+
+bool IsRunning(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+// Once per file and process, before its first write: the leftovers of writes
+// that a kill interrupted, which nothing else would ever remove.
+void RemoveStaleTempsOnce(const std::string& path) {
+    static std::mutex mutex;
+    static std::set<std::string> done;
+    {
+        std::lock_guard lock(mutex);
+        if (!done.insert(path).second) return;
+    }
+    AtomicFile::RemoveStaleTemps(path);
+}
+
 }  // namespace
 
+int AtomicFile::RemoveStaleTemps(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const std::string prefix = file.filename().string() + ".tmp-";
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const pid_t writer = WriterOf(name, prefix);
+        if (writer == 0 || IsRunning(writer)) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+    }
+    if (removed > 0)
+        Log::Info("removed " + std::to_string(removed) + " unfinished temporary file(s) of " + path);
+    return removed;
+}
+
 bool AtomicFile::Write(const std::string& path, std::span<const uint8_t> bytes) {
+    RemoveStaleTempsOnce(path);
     const std::string temp = TempPathFor(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {

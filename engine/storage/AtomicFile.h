@@ -24,6 +24,11 @@ public:
     static std::optional<std::vector<uint8_t>> Read(const std::string& path);
 
     static bool Exists(const std::string& path);
+
+    // Removes the temporary files of `path` left by writers that are no longer
+    // running (a kill in the middle of a write). Write does this by itself
+    // before the first write of each file; returns how many were removed.
+    static int RemoveStaleTemps(const std::string& path);
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -71,9 +72,11 @@ bool IsDamageCode(int rc) { return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT; 
 
 Check Validate(sqlite3* db) {
     int rc = SQLITE_OK;
-    // quick_check reads every page, so it also notices a file that is not a
-    // database at all.
-    std::optional<std::string> result = FirstText(db, "PRAGMA quick_check", rc);
+    // The full check, not the quick one: keys stored out of order pass the quick
+    // check, and in such a file a write may not read back. It reads every page,
+    // so it also notices a file that is not a database at all. On a store of
+    // this game's size it costs well under a millisecond.
+    std::optional<std::string> result = FirstText(db, "PRAGMA integrity_check", rc);
     if (rc == SQLITE_NOTADB) return {Check::Damaged, "not a database"};
     if (IsDamageCode(rc)) return {Check::Damaged, std::string("unreadable: ") + sqlite3_errstr(rc)};
     if (rc != SQLITE_ROW) return {Check::Unavailable, sqlite3_errstr(rc)};
@@ -134,6 +137,14 @@ int ClampToInt(double v) {
     return static_cast<int>(std::lround(v));
 }
 
+// A double past the float range has no float value (the plain conversion is
+// undefined); it reads as the infinity of its sign, which callers can test.
+float ToFloat(double d) {
+    if (d > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+    if (d < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(d);
+}
+
 }  // namespace
 
 struct KeyValueStore::Impl {
@@ -142,6 +153,9 @@ struct KeyValueStore::Impl {
     sqlite3_stmt* get = nullptr;
     sqlite3_stmt* put = nullptr;
     bool persistent = false;
+    // Values this run set that are not in the file yet (the write failed): reads
+    // see them, and every later write tries them again first.
+    std::map<std::string, StoredValue, std::less<>> pending;
     std::mutex mutex;
 
     ~Impl() { Close(); }
@@ -240,6 +254,7 @@ struct KeyValueStore::Impl {
     }
 
     std::optional<StoredValue> Lookup(std::string_view key) {
+        if (auto it = pending.find(key); it != pending.end()) return it->second;
         if (!get) return std::nullopt;
         sqlite3_bind_text(get, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         int rc = sqlite3_step(get);
@@ -262,19 +277,40 @@ struct KeyValueStore::Impl {
         return out;
     }
 
-    template <class Bind>
-    void Store(std::string_view key, Bind bind) {
+    static void Bind(sqlite3_stmt* s, const StoredValue& v) {
+        switch (v.type) {
+            case SQLITE_INTEGER: sqlite3_bind_int64(s, 2, v.i); break;
+            case SQLITE_FLOAT: sqlite3_bind_double(s, 2, v.d); break;
+            default: sqlite3_bind_text(s, 2, v.s.data(), static_cast<int>(v.s.size()), SQLITE_TRANSIENT); break;
+        }
+    }
+
+    bool Write(const std::string& key, const StoredValue& value) {
         for (int attempt = 0; attempt < 2 && put; ++attempt) {
             sqlite3_bind_text(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-            bind(put);
+            Bind(put, value);
             int rc = sqlite3_step(put);
             sqlite3_reset(put);
             sqlite3_clear_bindings(put);
-            if (rc == SQLITE_DONE) return;
-            Log::Error("key-value store " + path + ": writing '" + std::string(key) + "' failed: " + sqlite3_errstr(rc));
-            if (!IsDamageCode(rc) || !persistent) return;
+            if (rc == SQLITE_DONE) return true;
+            Log::Error("key-value store " + path + ": writing '" + key + "' failed: " + sqlite3_errstr(rc));
+            if (!IsDamageCode(rc) || !persistent) return false;
             Recover(rc);
         }
+        return false;
+    }
+
+    // The new value goes in the queue of unsaved values, and the queue is written
+    // in order; whatever fails stays queued for the next write.
+    bool Store(std::string_view key, StoredValue value) {
+        auto it = pending.find(key);
+        if (it == pending.end()) it = pending.emplace(std::string(key), StoredValue{}).first;
+        it->second = std::move(value);
+        for (auto p = pending.begin(); p != pending.end();) {
+            if (!Write(p->first, p->second)) break;
+            p = pending.erase(p);
+        }
+        return pending.empty() && persistent;
     }
 };
 
@@ -301,7 +337,7 @@ float KeyValueStore::GetFloat(std::string_view key) const {
     std::lock_guard lock(impl_->mutex);
     std::optional<StoredValue> v = impl_->Lookup(key);
     if (!v) return 0.0f;
-    if (v->type == SQLITE_FLOAT) return static_cast<float>(v->d);
+    if (v->type == SQLITE_FLOAT) return ToFloat(v->d);
     if (v->type == SQLITE_INTEGER) return static_cast<float>(v->i);
     return 0.0f;
 }
@@ -318,21 +354,33 @@ bool KeyValueStore::HasKey(std::string_view key) const {
     return impl_->Lookup(key).has_value();
 }
 
-void KeyValueStore::SetInt(std::string_view key, int value) {
+bool KeyValueStore::SetInt(std::string_view key, int value) {
     std::lock_guard lock(impl_->mutex);
-    impl_->Store(key, [value](sqlite3_stmt* s) { sqlite3_bind_int64(s, 2, value); });
+    StoredValue v;
+    v.type = SQLITE_INTEGER;
+    v.i = value;
+    return impl_->Store(key, std::move(v));
 }
 
-void KeyValueStore::SetFloat(std::string_view key, float value) {
+bool KeyValueStore::SetFloat(std::string_view key, float value) {
     std::lock_guard lock(impl_->mutex);
-    impl_->Store(key, [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 2, static_cast<double>(value)); });
+    StoredValue v;
+    v.type = SQLITE_FLOAT;
+    v.d = static_cast<double>(value);
+    return impl_->Store(key, std::move(v));
 }
 
-void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
     std::lock_guard lock(impl_->mutex);
-    impl_->Store(key, [value](sqlite3_stmt* s) {
-        sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    });
+    StoredValue v;
+    v.type = SQLITE_TEXT;
+    v.s = std::string(value);
+    return impl_->Store(key, std::move(v));
+}
+
+bool KeyValueStore::saved() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->persistent && impl_->pending.empty();
 }
 
 const std::string& KeyValueStore::path() const { return impl_->path; }

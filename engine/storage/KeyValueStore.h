@@ -32,13 +32,18 @@ public:
     std::string GetString(std::string_view key) const;
     bool HasKey(std::string_view key) const;
 
-    void SetInt(std::string_view key, int value);
-    void SetFloat(std::string_view key, float value);
-    void SetString(std::string_view key, std::string_view value);
+    // True when the value (and every value held back by an earlier failure) is
+    // in the file. A failed write is logged and the value is kept in memory:
+    // this run reads it back, and the next write tries it again.
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
 
     const std::string& path() const;
     // False when the store fell back to memory and writes will not survive.
     bool persistent() const;
+    // False while some value this run set is not in the file.
+    bool saved() const;
 
 private:
     struct Impl;

@@ -60,6 +60,40 @@ std::optional<RecordValue> DecodeValue(const json& v) {
     return RecordValue{std::move(out)};
 }
 
+// The record, its fields object and a list inside it: three levels. A little
+// room is left for what a newer build might nest, but no more: the decoder
+// recurses per level, and a file of a hundred thousand nested arrays would
+// otherwise exhaust the stack at every start.
+constexpr int kMaxDepth = 8;
+
+// A first pass that only counts nesting; it stops at the first level past the
+// limit, so it never recurses deeper than kMaxDepth itself.
+struct DepthCheck {
+    int depth = 0;
+    bool tooDeep = false;
+    bool Enter() {
+        if (++depth > kMaxDepth) tooDeep = true;
+        return !tooDeep;
+    }
+    bool Leave() {
+        --depth;
+        return true;
+    }
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(json::number_integer_t) { return true; }
+    bool number_unsigned(json::number_unsigned_t) { return true; }
+    bool number_float(json::number_float_t, const json::string_t&) { return true; }
+    bool string(json::string_t&) { return true; }
+    bool binary(json::binary_t&) { return true; }
+    bool start_object(std::size_t) { return Enter(); }
+    bool key(json::string_t&) { return true; }
+    bool end_object() { return Leave(); }
+    bool start_array(std::size_t) { return Enter(); }
+    bool end_array() { return Leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+};
+
 void LogBad(std::string_view source, std::string_view what) {
     Log::Error("record file " + std::string(source) + " is unreadable: " + std::string(what));
 }
@@ -147,6 +181,12 @@ std::optional<Record> RecordFile::Decode(std::span<const uint8_t> bytes, std::st
         return std::nullopt;
     }
     try {
+        DepthCheck depth;
+        json::sax_parse(bytes.begin(), bytes.end(), &depth, nlohmann::detail::input_format_t::cbor, true);
+        if (depth.tooDeep) {
+            LogBad(source, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+            return std::nullopt;
+        }
         // The non-throwing form: a damaged file must not escape as an exception.
         json doc = json::from_cbor(bytes.begin(), bytes.end(), true, false);
         if (doc.is_discarded()) {

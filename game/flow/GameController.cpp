@@ -85,7 +85,7 @@ void GameController::StartMap(bool newGame) {
     inGame = true;
     loseGame = false;
     if (mapController) world().Destroy(mapController->gameObject());
-    numLevel = Prefs::LEVEL;
+    numLevel = PlayableLevel();
     vtSpawnAgain = 0;
     LoadMapTemplate();
     MapController* map = mapController.get();
@@ -112,6 +112,19 @@ void GameController::StartMap(bool newGame) {
     // One battery alone does not survive a restart.
     if (Prefs::SAVE_DRONECONTROL == 1) Prefs::SAVE_DRONECONTROL = 0;
     SetCamPlayer();
+}
+
+int GameController::PlayableLevel() const {
+    const int level = Prefs::LEVEL;
+    const int maps = GameManager::ins ? static_cast<int>(GameManager::ins->map.size()) : 0;
+    if (maps == 0 || (level >= 0 && level < maps)) return level;
+    // A stored index past the table (an older build had more maps, or the store
+    // was damaged) would leave Play with no map at all.
+    const int used = level < 0 ? 0 : maps - 1;
+    Log::Warning("Stored map index " + std::to_string(level) + " is outside the " + std::to_string(maps) +
+                 " maps; playing map " + std::to_string(used));
+    Prefs::LEVEL = used;
+    return used;
 }
 
 void GameController::LoadMapTemplate() {

@@ -64,6 +64,8 @@ private:
     // The steps PlayGame and LoadGame share, after their own key handling.
     void StartMap(bool newGame);
     void LoadMapTemplate();
+    // LEVEL, or the nearest map of the table when LEVEL names none.
+    int PlayableLevel() const;
     void CreatePlayer(Vector3 position);
     void CreateDrone(Vector3 position);
     void SetDroneTweens(bool on);

@@ -9,15 +9,6 @@
 
 namespace game {
 
-namespace {
-
-bool FileExists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::exists(path, ec);
-}
-
-}  // namespace
-
 void GameManager::Awake() { ins = this; }
 
 void GameManager::OnDestroy() {
@@ -35,24 +26,26 @@ void GameManager::Update() {
     if (Input::GetKeyDown("L")) Prefs::SAVE_LEVEL_GAME = Prefs::SAVE_LEVEL_GAME - 1;
 }
 
-void GameManager::SaveMap(int idMap) { SaveSystem::SaveData(Save(SaveType::MAP, idMap), PreConsts::Path_SAVE_MAP()); }
+bool GameManager::SaveMap(int idMap) {
+    return SaveSystem::SaveData(Save(SaveType::MAP, idMap), PreConsts::Path_SAVE_MAP());
+}
 
 std::vector<int> GameManager::LoadMap() {
     const std::string path = PreConsts::Path_SAVE_MAP();
-    if (FileExists(path)) {
+    if (SaveSystem::Exists(path)) {
         auto data = SaveSystem::LoadData(path);
         if (data && data->mapActive) return *data->mapActive;
     }
     return {0};
 }
 
-void GameManager::SaveFbLevelStartMap(const std::string& nameMap) {
-    SaveSystem::SaveData(Save(SaveType::FBLEVELSTARTMAP, nameMap), PreConsts::Path_SAVE_FB_LEVEL_START_MAP());
+bool GameManager::SaveFbLevelStartMap(const std::string& nameMap) {
+    return SaveSystem::SaveData(Save(SaveType::FBLEVELSTARTMAP, nameMap), PreConsts::Path_SAVE_FB_LEVEL_START_MAP());
 }
 
 std::vector<std::string> GameManager::LoadFbLevelStartMap() {
     const std::string path = PreConsts::Path_SAVE_FB_LEVEL_START_MAP();
-    if (FileExists(path)) {
+    if (SaveSystem::Exists(path)) {
         auto data = SaveSystem::LoadData(path);
         if (data && data->fbLevelStartMap) return *data->fbLevelStartMap;
     }
@@ -72,8 +65,8 @@ ENG_REGISTER(GameManager) {
     Registry::Get()
         .Component<GameManager>("GameManager")
         .Field("map", &GameManager::map)
-        .Method("SaveMap", &GameManager::SaveMap)
-        .Method("SaveFbLevelStartMap", &GameManager::SaveFbLevelStartMap);
+        .Method("SaveMap", &GameManager::SaveMapEvent)
+        .Method("SaveFbLevelStartMap", &GameManager::SaveFbLevelStartMapEvent);
 }
 
 }  // namespace game

@@ -20,10 +20,16 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    void SaveMap(int idMap);
+    // False when the file could not be written; the list is then held in
+    // memory for this run and the next save tries again.
+    bool SaveMap(int idMap);
     std::vector<int> LoadMap();
-    void SaveFbLevelStartMap(const std::string& nameMap);
+    bool SaveFbLevelStartMap(const std::string& nameMap);
     std::vector<std::string> LoadFbLevelStartMap();
+
+    // The same saves for editor-wired events, which take no result.
+    void SaveMapEvent(int idMap) { SaveMap(idMap); }
+    void SaveFbLevelStartMapEvent(const std::string& nameMap) { SaveFbLevelStartMap(nameMap); }
 };
 
 }  // namespace game

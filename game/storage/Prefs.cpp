@@ -1,10 +1,15 @@
 #include "game/storage/Prefs.h"
 
+#include <cmath>
 #include <memory>
+#include <set>
 
 #include "engine/core/Application.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/core/Log.h"
 #include "game/storage/PreConsts.h"
+#include "game/storage/Save.h"
+#include "game/storage/SaveStatus.h"
 
 namespace game {
 namespace {
@@ -25,16 +30,39 @@ eng::KeyValueStore& Prefs::Store() {
 void Prefs::Close() {
     g_store.reset();
     g_storeDir.clear();
+    SaveSystem::DropUnsaved();
+    SaveStatus::Reset();
 }
 
 IntPref::operator int() const { return Prefs::Store().GetInt(key_); }
+bool IntPref::Set(int value) const {
+    const bool ok = Prefs::Store().SetInt(key_, value);
+    SaveStatus::Report(ok, key_);
+    return ok;
+}
 const IntPref& IntPref::operator=(int value) const {
-    Prefs::Store().SetInt(key_, value);
+    Set(value);
     return *this;
 }
-FloatPref::operator float() const { return Prefs::Store().GetFloat(key_); }
+
+FloatPref::operator float() const {
+    const float stored = Prefs::Store().GetFloat(key_);
+    if (stored >= low_ && stored <= high_) return stored;
+    const float used = std::isnan(stored) ? low_ : (stored < low_ ? low_ : high_);
+    // Once per key and run: the look reads its key every frame.
+    static std::set<std::string> logged;
+    if (logged.insert(key_).second)
+        eng::Log::Warning(std::string("Stored ") + key_ + " is " + std::to_string(stored) + ", outside " +
+                          std::to_string(low_) + ".." + std::to_string(high_) + "; using " + std::to_string(used));
+    return used;
+}
+bool FloatPref::Set(float value) const {
+    const bool ok = Prefs::Store().SetFloat(key_, value);
+    SaveStatus::Report(ok, key_);
+    return ok;
+}
 const FloatPref& FloatPref::operator=(float value) const {
-    Prefs::Store().SetFloat(key_, value);
+    Set(value);
     return *this;
 }
 

@@ -16,21 +16,31 @@ public:
     constexpr explicit IntPref(const char* key) : key_(key) {}
     operator int() const;
     const IntPref& operator=(int value) const;
+    // The same write, telling whether it reached the disk (a failed one is
+    // held in memory and shown to the player as unsaved progress).
+    bool Set(int value) const;
     const char* key() const { return key_; }
 
 private:
     const char* key_;
 };
 
+// A float key holds a value of a known range (0..1 unless given); a stored value
+// outside it, or not a number at all, reads as the nearest end (the low end for
+// not a number) and is logged.
 class FloatPref {
 public:
-    constexpr explicit FloatPref(const char* key) : key_(key) {}
+    constexpr explicit FloatPref(const char* key, float low = 0.0f, float high = 1.0f)
+        : key_(key), low_(low), high_(high) {}
     operator float() const;
     const FloatPref& operator=(float value) const;
+    bool Set(float value) const;
     const char* key() const { return key_; }
 
 private:
     const char* key_;
+    float low_;
+    float high_;
 };
 
 struct Prefs {
@@ -52,7 +62,8 @@ struct Prefs {
     static constexpr IntPref TUTORIAL{"Tutorial"};
     static constexpr FloatPref SAVEVOLUMESOUND{"Save_VolumeSound"};
     static constexpr FloatPref SAVEVOLUMEMUSIC{"Save_VolumeMusic"};
-    static constexpr FloatPref SAVESENDITIVITY{"Save_Sensitivity"};
+    // The slider's range is content; anything past 10 is no setting anyone chose.
+    static constexpr FloatPref SAVESENDITIVITY{"Save_Sensitivity", 0.0f, 10.0f};
     static constexpr IntPref FIRSTGAME{"First_Game"};
     static constexpr IntPref FB_CLICK_KEY_TUTORIALS{"CLICK_KEY_TUTORIALS"};
     static constexpr IntPref FB_PICKUP_BATTERY_1{"PICK_UP_BATTERY_1"};
@@ -77,7 +88,8 @@ struct Prefs {
 
     // The store behind the properties (for the consent string and tests).
     static eng::KeyValueStore& Store();
-    // Closes the store so the next access opens it afresh (a restart, in tests).
+    // Closes the store so the next access opens it afresh (a restart, in tests);
+    // what a failed write held in memory is dropped, as a restart would.
     static void Close();
 };
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/storage/RecordFile.h"
 #include "game/storage/PreConsts.h"
+#include "game/storage/SaveStatus.h"
 
 namespace game {
 namespace {
@@ -34,6 +36,18 @@ bool FileExists(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+// Records whose write failed, by path, until a write succeeds.
+std::map<std::string, Save>& Unsaved() {
+    static std::map<std::string, Save> held;
+    return held;
+}
+
+bool WriteHeld(const std::string& path, const Save& data) {
+    if (!eng::RecordFile::Write(path, ToRecord(data))) return false;
+    Unsaved().erase(path);
+    return true;
+}
+
 template <class T>
 void AddOnce(std::vector<T>& list, const T& value) {
     if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
@@ -44,7 +58,7 @@ Save::Save(SaveType saveType, int idSave) {
     if (saveType != SaveType::MAP) return;
     std::vector<int> list;
     const std::string path = PreConsts::Path_SAVE_MAP();
-    if (FileExists(path))
+    if (SaveSystem::Exists(path))
         if (auto loaded = SaveSystem::LoadData(path); loaded && loaded->mapActive) list = *loaded->mapActive;
     // A damaged file reads as missing: the list starts again from its default.
     if (list.empty()) list.push_back(0);
@@ -56,7 +70,7 @@ Save::Save(SaveType saveType, const std::string& nameSave) {
     if (saveType != SaveType::FBLEVELSTARTMAP) return;
     std::vector<std::string> list;
     const std::string path = PreConsts::Path_SAVE_FB_LEVEL_START_MAP();
-    if (FileExists(path))
+    if (SaveSystem::Exists(path))
         if (auto loaded = SaveSystem::LoadData(path); loaded && loaded->fbLevelStartMap) list = *loaded->fbLevelStartMap;
     if (list.empty()) list.push_back("");
     AddOnce(list, nameSave);
@@ -64,10 +78,26 @@ Save::Save(SaveType saveType, const std::string& nameSave) {
 }
 
 bool SaveSystem::SaveData(const Save& data, const std::string& path) {
-    return eng::RecordFile::Write(path, ToRecord(data));
+    Unsaved()[path] = data;
+    // The other file's held record gets its retry too.
+    for (auto it = Unsaved().begin(); it != Unsaved().end();) {
+        const auto next = std::next(it);
+        if (it->first != path) WriteHeld(it->first, it->second);
+        it = next;
+    }
+    const bool ok = WriteHeld(path, data);
+    SaveStatus::Report(ok, path);
+    return ok;
 }
 
+bool SaveSystem::Exists(const std::string& path) { return Unsaved().count(path) > 0 || FileExists(path); }
+
+bool SaveSystem::HasUnsaved() { return !Unsaved().empty(); }
+
+void SaveSystem::DropUnsaved() { Unsaved().clear(); }
+
 std::optional<Save> SaveSystem::LoadData(const std::string& path) {
+    if (auto held = Unsaved().find(path); held != Unsaved().end()) return held->second;
     if (!FileExists(path)) {
         eng::Log::Error("Save file not found in" + path);
         return std::nullopt;

@@ -21,11 +21,18 @@ struct Save {
 };
 
 struct SaveSystem {
-    // Writes the whole file atomically; a crash mid-write leaves the old file whole.
+    // Writes the whole file atomically; a crash mid-write leaves the old file
+    // whole. When the write fails the record is held in memory: loads of that
+    // path return it for the rest of the run, and every later save tries again.
     static bool SaveData(const Save& data, const std::string& path);
     // Logs "Save file not found in<path>" when the file is missing; a damaged or
-    // foreign file is logged and read as none.
+    // foreign file is logged, kept aside and read as none.
     static std::optional<Save> LoadData(const std::string& path);
+    // A file at the path, or a record held for it after a failed write.
+    static bool Exists(const std::string& path);
+
+    static bool HasUnsaved();
+    static void DropUnsaved();
 };
 
 }  // namespace game

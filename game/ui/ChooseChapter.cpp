@@ -95,6 +95,13 @@ void ChooseChapter::ActiveMap() {
     if (GameManager::ins) GameManager::ins->SaveMap(idChapter);
 }
 
+void ChooseChapter::RestoreUnlockFromCounter() {
+    if (m_unlock || countRewarded <= 0 || WatchedCount() < countRewarded) return;
+    Log::Warning("Chapter " + std::to_string(idChapter + 1) + " has all " + std::to_string(countRewarded) +
+                 " videos watched but is not in the chapter list; unlocking it");
+    ActiveMap();
+}
+
 void ChooseChapter::ShowUnlocked() {
     if (Image* bg = imgBgChapter.get(); bg && arrSprite.size() > 1) bg->sprite = arrSprite[1];
     m_unlock = true;

@@ -39,6 +39,9 @@ public:
 
     // The unlocked look without touching the list file.
     void ShowUnlocked();
+    // A locked card whose videos are all watched was unlocked by a run that
+    // stopped between writing the counter and the chapter list: finish it.
+    void RestoreUnlockFromCounter();
 
 private:
     // Videos watched towards this card; -1 for the card without a counter.

@@ -45,6 +45,8 @@ void HomeUI::OnEnable() {
         if (id < 0 || static_cast<size_t>(id) >= lstChooseChapter.size()) continue;
         if (ChooseChapter* card = lstChooseChapter[static_cast<size_t>(id)].get()) card->ShowUnlocked();
     }
+    for (const auto& card : lstChooseChapter)
+        if (card) card->RestoreUnlockFromCounter();
 }
 
 void HomeUI::UpdateSettingsSound() {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
@@ -10,30 +12,10 @@
 using eng::AtomicFile;
 using eng::Log;
 using storage_test::ReadBytes;
+using storage_test::FileSizeLimit;
 using storage_test::TempDir;
 
 namespace {
-
-// Makes every write past `bytes` fail the way a full disk does, for the life of
-// the object. As root, permissions cannot be used to make a write fail.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
@@ -70,4 +52,20 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldFile) {
     EXPECT_TRUE(Log::Contains(path));
 
     EXPECT_FALSE(AtomicFile::Write(dir.File("missing-dir/list.bin"), "x"));
+}
+
+TEST(AtomicFile, TemporariesOfKilledWritersAreRemovedBeforeTheFirstWrite) {
+    TempDir dir;
+    const std::string path = dir.File("list.bin");
+    pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string stale = "list.bin.tmp-" + std::to_string(dead) + "-3";
+    const std::string live = "list.bin.tmp-1-0";  // pid 1 is always running
+    const std::string other = "other.bin.tmp-" + std::to_string(dead) + "-0";
+    for (const std::string& name : {stale, live, other}) storage_test::WriteBytes(dir.File(name), {1});
+    Log::Clear();
+    ASSERT_TRUE(AtomicFile::Write(path, "new"));
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"list.bin", live, other}));
+    EXPECT_TRUE(Log::Contains("removed 1 unfinished temporary file(s) of " + path));
 }

@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
@@ -126,6 +128,12 @@ TEST(KeyValueStore, UnusableFilesAreMovedAsideAndAFreshStoreStarts) {
              std::filesystem::resize_file(p, std::filesystem::file_size(p) / 2);
          },
          "malformed"},
+        {"keys out of order",
+         [](const std::string& p) {
+             // Passes the quick check; used as it is, writes do not read back.
+             std::filesystem::copy_file(GAME_SOURCE_DIR "/tests/data/bad-inputs/prefs-misordered-btree.sqlite", p);
+         },
+         "failed its integrity check"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,4 +185,47 @@ TEST(KeyValueStore, AnUnopenableLocationStillServesValuesInMemory) {
     store.SetInt("Level", 1);
     EXPECT_EQ(store.GetInt("Level"), 1);
     EXPECT_EQ(ReadBytes(blocker), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST(KeyValueStore, AFailedWriteIsHeldInMemoryAndRetriedByTheNextWrite) {
+    TempDir dir;
+    {
+        KeyValueStore store(dir.path());
+        ASSERT_TRUE(store.SetInt("Level", 1));
+        EXPECT_TRUE(store.saved());
+        Log::Clear();
+        {
+            storage_test::FileSizeLimit full(0);
+            EXPECT_FALSE(store.SetInt("Tutorial", 1));
+            EXPECT_FALSE(store.SetInt("Level", 2));
+            EXPECT_FALSE(store.saved());
+            // This run goes on with what it wrote.
+            EXPECT_EQ(store.GetInt("Tutorial"), 1);
+            EXPECT_EQ(store.GetInt("Level"), 2);
+            EXPECT_TRUE(store.HasKey("Tutorial"));
+        }
+        EXPECT_TRUE(Log::Contains("writing 'Tutorial' failed"));
+        {
+            // What was on disk before the failure is intact.
+            KeyValueStore other(dir.path());
+            EXPECT_EQ(other.GetInt("Level"), 1);
+            EXPECT_FALSE(other.HasKey("Tutorial"));
+        }
+        // Space again: the next write carries the held values with it.
+        EXPECT_TRUE(store.SetFloat("Save_Sensitivity", 0.5f));
+        EXPECT_TRUE(store.saved());
+    }
+    KeyValueStore reopened(dir.path());
+    EXPECT_EQ(reopened.GetInt("Tutorial"), 1);
+    EXPECT_EQ(reopened.GetInt("Level"), 2);
+    EXPECT_FLOAT_EQ(reopened.GetFloat("Save_Sensitivity"), 0.5f);
+}
+
+TEST(KeyValueStore, NumbersBeyondAFloatReadAsInfinityNotUndefined) {
+    TempDir dir;
+    { KeyValueStore store(dir.path()); }
+    RunSql(dir.File(kFile), "INSERT INTO kv VALUES('big', 1e300), ('small', -1e300);");
+    KeyValueStore store(dir.path());
+    EXPECT_EQ(store.GetFloat("big"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(store.GetFloat("small"), -std::numeric_limits<float>::infinity());
 }

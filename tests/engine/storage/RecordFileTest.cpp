@@ -55,12 +55,17 @@ TEST(RecordFile, UnreadableFilesAreAbsentAndLogged) {
     const nlohmann::json noMarker = {{"type", "Save"}, {"fields", nlohmann::json::object()}};
     const nlohmann::json badField = {
         {"format", "eng.record"}, {"version", 1}, {"type", "Save"}, {"fields", {{"mapActive", 1.5}}}};
+    // A hundred thousand nested one-element arrays: what a damaged list file
+    // looked like when it overflowed the stack at every start.
+    std::vector<uint8_t> deep(100000, 0x81);
+    deep.push_back(0x00);
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
         const char* expectedType;
     };
     const std::vector<Case> cases = {
+        {"nested far too deep", deep, "Save"},
         {"truncated", truncated, "Save"},
         {"empty", {}, "Save"},
         {"plain text", {text.begin(), text.end()}, "Save"},

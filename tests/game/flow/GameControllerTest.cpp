@@ -290,3 +290,15 @@ TEST(GameManager, ListFileWrappersStartFromTheirDefaultEntry) {
     { std::ofstream(PreConsts::Path_SAVE_MAP(), std::ios::trunc) << "not a list"; }
     EXPECT_EQ(r.gm->LoadMap(), (std::vector<int>{0}));
 }
+
+TEST(GameController, AStoredMapIndexPastTheTablePlaysTheLastMap) {
+    FlowRig r("level-past-table");
+    Prefs::LEVEL = 7;  // the table holds one map
+    eng::Log::Clear();
+    r.gc->PlayGame();
+    ASSERT_TRUE(r.map());
+    EXPECT_EQ(r.map()->gameObject()->name, "Map1");
+    EXPECT_EQ(r.gc->numLevel, 0);
+    EXPECT_EQ(Prefs::LEVEL, 0);
+    EXPECT_TRUE(eng::Log::Contains("Stored map index 7 is outside the 1 maps; playing map 0"));
+}

@@ -2,7 +2,10 @@
 
 #include <fstream>
 
+#include "../../engine/storage/FileSizeLimit.h"
 #include "../DataDir.h"
+#include <sqlite3.h>
+#include "game/storage/SaveStatus.h"
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/storage/Prefs.h"
@@ -52,4 +55,40 @@ TEST(Prefs, ADamagedStoreIsKeptAsideAndTheGameStartsWithDefaults) {
     bool logged = false;
     for (const auto& l : eng::Log::Lines()) logged |= l.level == eng::LogLevel::Error;
     EXPECT_TRUE(logged);
+}
+
+TEST(Prefs, AFailedWriteTakesEffectThisRunAndIsWrittenByTheNextOne) {
+    DataDir dir("prefs-full");
+    Prefs::LEVEL = 1;
+    {
+        storage_test::FileSizeLimit full(0);
+        EXPECT_FALSE(Prefs::SAVE_DROP_HIDE_TUTORIALS.Set(1));
+        EXPECT_EQ(Prefs::SAVE_DROP_HIDE_TUTORIALS, 1) << "the tutorial flag must take effect at once";
+        EXPECT_TRUE(SaveStatus::ProgressUnsaved());
+    }
+    EXPECT_TRUE(Prefs::LEVEL.Set(2));
+    EXPECT_FALSE(SaveStatus::ProgressUnsaved());
+    dir.Restart();
+    EXPECT_EQ(Prefs::SAVE_DROP_HIDE_TUTORIALS, 1);
+    EXPECT_EQ(Prefs::LEVEL, 2);
+}
+
+TEST(Prefs, StoredFloatsOutsideTheirRangeReadAsTheNearestEndAndAreLogged) {
+    DataDir dir("prefs-range");
+    Prefs::SAVESENDITIVITY = 0.5f;
+    const std::string file = Prefs::Store().path();
+    dir.Restart();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "UPDATE kv SET v = 1e300 WHERE k = 'Save_Sensitivity';"
+                           "INSERT INTO kv VALUES('Save_VolumeMusic', -3.0), ('Save_VolumeSound', 1e300);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    eng::Log::Clear();
+    EXPECT_EQ(static_cast<float>(Prefs::SAVESENDITIVITY), 10.0f);
+    EXPECT_EQ(static_cast<float>(Prefs::SAVEVOLUMEMUSIC), 0.0f);
+    EXPECT_EQ(static_cast<float>(Prefs::SAVEVOLUMESOUND), 1.0f);
+    EXPECT_TRUE(eng::Log::Contains("Stored Save_Sensitivity is inf"));
 }

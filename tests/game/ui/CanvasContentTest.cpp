@@ -13,6 +13,10 @@
 #include "game/ui/LoseUI.h"
 #include "game/ui/PausePopup.h"
 #include "game/ui/PopupManager.h"
+#include "game/ui/SaveNotice.h"
+#include "../../engine/storage/FileSizeLimit.h"
+#include "engine/ui/Text.h"
+#include "game/storage/Prefs.h"
 #include "game/ui/SettingsPopup.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WinUI.h"
@@ -79,4 +83,33 @@ TEST(CanvasContent, ShippedCanvasIsWiredEndToEnd) {
     EXPECT_EQ(bar->rewardReceived, 3);
     EXPECT_TRUE(ui->winUI->rewardsPre[1]->activeSelf());
     EXPECT_FALSE(ui->winUI->rewardsPre[0]->activeSelf());
+}
+
+// A write that fails puts one small line on screen until a write succeeds.
+TEST(CanvasContent, TheUnsavedProgressNoticeShowsOnlyWhileWritesFail) {
+    DataDir dir("canvas-notice");
+    AssetDatabase::Get().SetRoot(std::string(GAME_SOURCE_DIR) + "/content");
+    World w;
+    w.MakeCurrent();
+    w.CreateGameObject("GameManager")->AddComponent<GameManager>();
+    ASSERT_TRUE(Instantiate(AssetDatabase::Get().Load<Template>("Canvas")));
+    Frames(w, 1);
+    GameObject* root = w.FindRoot("UI");
+    ASSERT_NE(root, nullptr);
+    Transform* holder = root->transform()->Find("Canvas/SaveNotice");
+    ASSERT_NE(holder, nullptr);
+    SaveNotice* notice = holder->gameObject()->GetComponent<SaveNotice>();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->notice);
+    EXPECT_FALSE(notice->notice->activeSelf());
+    {
+        storage_test::FileSizeLimit full(0);
+        Prefs::TUTORIAL = 1;
+        Frames(w, 1);
+    }
+    EXPECT_TRUE(notice->notice->activeInHierarchy());
+    EXPECT_EQ(notice->notice->GetComponent<Text>()->text, "Progress cannot be saved");
+    Prefs::TUTORIAL = 1;
+    Frames(w, 1);
+    EXPECT_FALSE(notice->notice->activeSelf());
 }

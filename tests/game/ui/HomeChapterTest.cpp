@@ -2,6 +2,7 @@
 
 #include "../DataDir.h"
 #include "ScreenRig.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
@@ -111,6 +112,15 @@ TEST(ChapterUnlock, VideosCountAcrossRestartsAndTheNthOpensTheCardForGood) {
         EXPECT_TRUE(run.Card1LooksOpen()) << "an unlocked chapter stays open in a new run";
         EXPECT_EQ(run.gm->LoadMap(), (std::vector<int>{0, 1}));
     }
+}
+
+TEST(ChapterUnlock, ARunStoppedBetweenTheCounterAndTheListOpensTheChapterAtTheNextStart) {
+    DataDir dir("home-torn-unlock");
+    Prefs::SAVE_MAP_2 = 2;  // both videos counted, the chapter list never written
+    HomeRun run;
+    EXPECT_TRUE(run.Card1LooksOpen());
+    EXPECT_EQ(run.gm->LoadMap(), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(eng::Log::Contains("Chapter 2 has all 2 videos watched but is not in the chapter list"));
 }
 
 TEST(ChapterUnlock, ALockedCardWithoutAVideoStartsNothing) {
