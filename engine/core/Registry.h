@@ -78,6 +78,15 @@ public:
                                     }});
             return *this;
         }
+        // A field that lives in a part of the component (a member object) but
+        // that content sets on the component itself.
+        template <class P, class M>
+        Builder& Field(std::string fieldName, P T::*part, M P::*member) {
+            info_.fields.push_back({std::move(fieldName), [part, member](void* self, const FieldReader& r) {
+                                        ReadValue(r, (Self(self)->*part).*member);
+                                    }});
+            return *this;
+        }
         Builder& Method(std::string n, void (T::*fn)()) {
             return Add(std::move(n), BindArg::Kind::None, [fn](eng::Component* c, const BindArg&) { (static_cast<T*>(c)->*fn)(); });
         }

@@ -108,7 +108,7 @@ void GameController::StartMap(bool newGame) {
     UpdateLevel();
     for (auto& entry : theNumberOfItems) entry.number = 0;
     for (auto& key : numberKeys) key.number = 0;
-    if (GamePlayUI* hud = Hud()) hud->tutorialsPaper = false;
+    if (GamePlayUI* hud = Hud()) hud->tutorials.tutorialsPaper = false;
     // One battery alone does not survive a restart.
     if (Prefs::SAVE_DRONECONTROL == 1) Prefs::SAVE_DRONECONTROL = 0;
     SetCamPlayer();
@@ -213,7 +213,7 @@ void GameController::ChangeDrone() {
     SetActiveIfSet(droneControl, toDrone);
     if (screenFilter) screenFilter->SetEnabled(toDrone);
     if (GamePlayUI* hud = Hud()) {
-        for (const auto* b : {&hud->btnTeleportDrone, &hud->btnUse, &hud->btnJump, &hud->btnRewardSpeed})
+        for (const auto* b : {&hud->drone.btnTeleportDrone, &hud->controls.btnUse, &hud->controls.btnJump, &hud->boost.btnRewardSpeed})
             SetActiveIfSet(*b, !toDrone);
         if (hud->selection)
             if (auto* sel = hud->selection->GetComponent<SelectionManager>()) sel->distanceRaycast = toDrone ? 3.0f : 10.0f;

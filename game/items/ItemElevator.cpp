@@ -35,7 +35,7 @@ void Items::MoveElevator() {
     if (boxCollider) boxCollider->SetEnabled(false);
     GamePlayUI* hud = UIManager::ins ? UIManager::ins->gamePlay.get() : nullptr;
     if (hud) {
-        if (hud->floatingJoystick) hud->floatingJoystick->gameObject()->SetActive(false);
+        if (hud->controls.floatingJoystick) hud->controls.floatingJoystick->gameObject()->SetActive(false);
         hud->EndGame();
     }
     PlaySound("MoveEvelator");

@@ -45,7 +45,7 @@ bool DroneFlown() {
 void PlayerMovement::OnEnable() {
     canMove = true;
     GamePlayUI* hud = Hud();
-    joystick = hud ? hud->floatingJoystick : Ref<FloatingJoystick>{};
+    joystick = hud ? hud->controls.floatingJoystick : Ref<FloatingJoystick>{};
 }
 
 Vector2 PlayerMovement::ReadAxes() const {
@@ -123,8 +123,8 @@ void PlayerMovement::RotationCamPlayer(Transform* posRotation) {
         toward.sqrMagnitude() > 0.0f ? Quaternion::LookRotation(toward) : transform()->rotation();
     SetCamControl* look = setCamControl.get();
     if (look) look->SetEnabled(false);
-    if (hud && hud->btnJump)
-        if (auto* group = hud->btnJump->GetComponent<CanvasGroup>()) group->blocksRaycasts = true;
+    if (hud && hud->controls.btnJump)
+        if (auto* group = hud->controls.btnJump->GetComponent<CanvasGroup>()) group->blocksRaycasts = true;
     if (look && look->camTarget) DORotateQuaternion(look->camTarget.get(), facing, 0.5f).SetEase(Ease::Linear);
 }
 

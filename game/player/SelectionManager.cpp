@@ -95,11 +95,11 @@ void SelectionManager::Select(GameObject* hit) {
 // The remote control teaches the use button: the player is held on it until it is used.
 void SelectionManager::HoldForUseTutorial() {
     if (GamePlayUI* hud = Hud()) {
-        SetActive(hud->popupTutorialUse, true);
-        if (hud->floatingJoystick) hud->floatingJoystick->Release();
-        if (hud->fixedTouchField) {
-            hud->fixedTouchField->TouchDist = Vector2{};
-            hud->fixedTouchField->Pressed = false;
+        SetActive(hud->tutorials.popupTutorialUse, true);
+        if (hud->controls.floatingJoystick) hud->controls.floatingJoystick->Release();
+        if (hud->controls.fixedTouchField) {
+            hud->controls.fixedTouchField->TouchDist = Vector2{};
+            hud->controls.fixedTouchField->Pressed = false;
         }
     }
     SetActive(lookPad, false);
@@ -166,7 +166,7 @@ void SelectionManager::DispatchPick(Items& item, int k) {
         case TypeItem::BATTERIES: item.PickBatteries(); break;
         case TypeItem::ATTACKKANGAROOMAP2: item.PickAttackKangarooMap2(); break;
         case TypeItem::TUTORIALTRAIN:
-            if (GamePlayUI* hud = Hud()) SetActive(hud->tutorialTrain, true);
+            if (GamePlayUI* hud = Hud()) SetActive(hud->tutorials.tutorialTrain, true);
             break;
         case TypeItem::HAMMER: item.PickItems(); break;
         case TypeItem::NONE:
@@ -186,7 +186,7 @@ void SelectionManager::PickRemoteControl(Items& item) {
         GamePlayUI* hud = Hud();
         if (hud) hud->UpdateTextSpeech("FIND 2 BATTERIES FOR REMOTE");
         if (AudioManager::ins) AudioManager::ins->PlayOtherSoundSpeech("map1VoiceC2");
-        if (hud) SetActive(hud->popupTutorialUse, false);
+        if (hud) SetActive(hud->tutorials.popupTutorialUse, false);
         SetActive(lookPad, true);
     }
     if (GameController::ins) SetActive(GameController::ins->remoteControl, true);

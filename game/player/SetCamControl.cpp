@@ -13,8 +13,8 @@ namespace {
 GamePlayUI* Hud() { return UIManager::ins ? UIManager::ins->gamePlay.get() : nullptr; }
 
 void SetDroneButtonEnabled(GamePlayUI* hud, bool on) {
-    if (!hud || !hud->btnChangeCamDrone) return;
-    if (auto* button = hud->btnChangeCamDrone->GetComponent<Button>()) button->SetEnabled(on);
+    if (!hud || !hud->drone.btnChangeCamDrone) return;
+    if (auto* button = hud->drone.btnChangeCamDrone->GetComponent<Button>()) button->SetEnabled(on);
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ Vector2 LookAngles(Vector2 angles, Vector2 touchDist, float dt, float slider, fl
 
 void SetCamControl::OnEnable() {
     GamePlayUI* hud = Hud();
-    touchField = hud ? hud->fixedTouchField : Ref<FixedTouchField>{};
+    touchField = hud ? hud->controls.fixedTouchField : Ref<FixedTouchField>{};
 }
 
 void SetCamControl::LateUpdate() {

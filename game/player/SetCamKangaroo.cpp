@@ -10,7 +10,7 @@ namespace game {
 
 void SetCamKangaroo::OnEnable() {
     GamePlayUI* hud = UIManager::ins ? UIManager::ins->gamePlay.get() : nullptr;
-    touchField = hud ? hud->fixedTouchField : Ref<FixedTouchField>{};
+    touchField = hud ? hud->controls.fixedTouchField : Ref<FixedTouchField>{};
 }
 
 // The angles are kept up to date but turn nothing: nothing reads them.

@@ -363,7 +363,7 @@ void ManagerAds::StopWalking() {
     // The player must not keep walking behind a full-screen ad.
     if (AudioManager::ins) AudioManager::ins->StopOtherJumpAndMove(PreConsts::AUDIO_STEP);
     if (UIManager::ins && UIManager::ins->gamePlay) {
-        if (FloatingJoystick* joystick = UIManager::ins->gamePlay->floatingJoystick.get()) joystick->Release();
+        if (FloatingJoystick* joystick = UIManager::ins->gamePlay->controls.floatingJoystick.get()) joystick->Release();
     }
 }
 

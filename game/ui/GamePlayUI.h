@@ -1,75 +1,44 @@
 #pragma once
-// The in-game screen: controls, counters, the flying pick-up icon, speech
-// lines, the suggestion popup, the speed boost and the end-of-map overlay.
-// Showing it starts play on the HUD side; hiding it tears down the pawns.
-#include <memory>
+// The in-game screen. Showing it starts play on the HUD side; hiding it tears
+// down the pawns. Its pieces live in parts of their own: the controls, the
+// counters and flying pick-up icon, the speech panel, the tutorials and
+// suggestion popup, the speed boost and the drone buttons. Content sets their
+// fields on this component under their own names, and binds buttons to the
+// operations below, which hand over to the parts.
 #include <string>
 #include <vector>
 
 #include "game/common/Engine.h"
+#include "game/ui/HudControls.h"
+#include "game/ui/HudCounters.h"
+#include "game/ui/HudDroneButtons.h"
+#include "game/ui/HudSpeech.h"
+#include "game/ui/HudSpeedBoost.h"
+#include "game/ui/HudTutorials.h"
 #include "game/ui/UIControl.h"
 
 namespace eng {
-class FloatingJoystick;
-class FixedTouchField;
-class Image;
 class Text;
-class Sprite;
-}  // namespace eng
+}
 
 namespace game {
-
-class LockCircle;
-class MoveRightLeftHandler;
-class SteeringWheelMap4;
-class SteeringWheelUI;
 
 class GamePlayUI : public UIControl {
 public:
     Ref<GameObject> selection;
-    std::vector<Ref<GameObject>> UIGame;
-    std::vector<std::shared_ptr<Sprite>> imgItems;  // by item kind; entry 1 is the key
-    std::vector<Ref<MoveRightLeftHandler>> moveRightLeftHandlers;
-    Ref<FloatingJoystick> floatingJoystick;
-    Ref<SteeringWheelUI> steeringWheelUI;
-    Ref<GameObject> btnChangeCamDrone;
-    Ref<GameObject> btnTeleportDrone;
-    Ref<GameObject> btnUse;
-    Ref<GameObject> btnUseDrone;
-    Ref<GameObject> itemPickUpRight;
-    Ref<GameObject> tutorialTrain;
-    Ref<GameObject> panelTextConditions;
-    Ref<GameObject> conditionsMap3;
+    std::vector<Ref<GameObject>> UIGame;  // the groups shown during play
     Ref<GameObject> uIEndGame;
+    Ref<GameObject> uIPlayGame;  // switched by end-of-map sequences
     Ref<GameObject> adsInGame;
-    Ref<GameObject> popupTutorials;
-    Ref<GameObject> popupTutorialUse;
-    Ref<GameObject> panelSpeed;
-    Ref<GameObject> btnRewardSpeed;
-    Ref<GameObject> btnJump;
-    Ref<GameObject> panelNotClick;
-    Ref<GameObject> panelDrone;
-    Ref<GameObject> exitBtnExitSteering;
-    Ref<GameObject> lookCircle;
-    Ref<Transform> flyKey;
-    Ref<Transform> flyItem;
-    Ref<Transform> flyUpdateDrone;  // not used
-    Ref<Image> itemPickupUI;
-    Ref<Image> imgKeyPickupRight;
-    Ref<Image> itemFly;
-    Ref<Image> imgItemPickupRight;
-    Ref<Text> textConditions;
-    Ref<Text> textItemPickupRight;
-    Ref<Text> textKeyPickupRight;
     Ref<Text> txtAdsInGame;
-    std::vector<Ref<GameObject>> txtMis;
-    std::vector<Ref<GameObject>> imgMis;
-    Ref<FixedTouchField> fixedTouchField;
-    Ref<GameObject> uIPlayGame;
-    Coroutine coroutineSpeedX2;
-    float timeSpeed = 0.0f;
-    bool tutorialsPaper = false;
-    bool clickTutorial = false;
+    Ref<GameObject> panelNotClick;
+
+    HudControls controls;
+    HudCounters counters{*this};
+    HudSpeech speech{*this};
+    HudTutorials tutorials{*this};
+    HudSpeedBoost boost{*this};
+    HudDroneButtons drone{speech};
 
     void OnEnable() override;
     void OnDisable() override;
@@ -77,58 +46,49 @@ public:
 
     void UpdateOnEnableGame();
     void UpdateOnDisableGame();
-    void ControlItemPickUp(int numItem);
-    void UpdateItem(int value);
-    void UpdateItemRight(int value);
-    void UpdateItemRight0s(int value);
-    void UpdateKeyRight();
-    void UpdateItemFirst(int value);
-    void UpdateNextMap(int value);
-    void UpdateTextSpeech(const std::string& content, const std::string& content2 = "");
-    void UpdateTextConditionNone();
     void EndGame();
     void PlayGame();
-    void RewardSpeed();
-    void RewardsBoost();
-    void ShowSuggest();
-    void HideShowSuggest();
-    void HideTutorialsMap1();
     void PauseGame();
-    void HidTutorialTrain();
-    void HideConditionsMap3();
     void ShowAdsInGame(bool isShow, float time);
     void Hide();
+    void HideTutorialsMap1();
 
-    // The drone buttons.
-    void ChangeDrone();
-    void ChangeLocationDron();
-    void SetActiveButtonDrone();
-
-    // Joystick and jump.
-    void EnableJoyStick();
-    void DisableJoyStick();
-    void DisableJoyStickEndGame();
-    void Jump();
-
-    // The puzzle overlays (their work lives with the overlay components).
-    void ActiveSteeringWheelUI(SteeringWheelMap4* _steering, GameObject* _cam, bool _active);
-    void ExitSteeringWheelUI();
-    void ActiveLockCircle(LockCircle* _lockCircle, GameObject* _cam, bool _stage);
+    // Operations other components and button bindings call on the screen.
+    void ControlItemPickUp(int numItem) { counters.ControlItemPickUp(numItem); }
+    void UpdateItemRight(int value) { counters.UpdateItemRight(value); }
+    void UpdateItemRight0s(int value) { counters.UpdateItemRight0s(value); }
+    void UpdateKeyRight() { counters.UpdateKeyRight(); }
+    void UpdateItemFirst(int value) { counters.UpdateItemFirst(value); }
+    void UpdateNextMap(int value) { counters.UpdateNextMap(value); }
+    void UpdateTextConditionNone() { counters.UpdateTextConditionNone(); }
+    void UpdateTextSpeech(const std::string& content, const std::string& content2 = "") {
+        speech.UpdateTextSpeech(content, content2);
+    }
+    void ShowSuggest() { tutorials.ShowSuggest(); }
+    void HideShowSuggest() { tutorials.HideShowSuggest(); }
+    void HidTutorialTrain() { tutorials.HidTutorialTrain(); }
+    void HideConditionsMap3() { tutorials.HideConditionsMap3(); }
+    void RewardSpeed() { boost.RewardSpeed(); }
+    void RewardsBoost() { boost.RewardsBoost(); }
+    void ChangeDrone() { drone.ChangeDrone(); }
+    void ChangeLocationDron() { drone.ChangeLocationDron(); }
+    void SetActiveButtonDrone() { drone.SetActiveButtonDrone(); }
+    void EnableJoyStick() { controls.EnableJoyStick(); }
+    void DisableJoyStick() { controls.DisableJoyStick(); }
+    void DisableJoyStickEndGame() { controls.DisableJoyStick(); }
+    void Jump() { controls.Jump(); }
+    void ActiveSteeringWheelUI(SteeringWheelMap4* steering, GameObject* cam, bool active) {
+        controls.ActiveSteeringWheelUI(steering, cam, active);
+    }
+    void ExitSteeringWheelUI() { controls.ExitSteeringWheelUI(); }
+    void ActiveLockCircle(LockCircle* lockCircle, GameObject* cam, bool stage) {
+        controls.ActiveLockCircle(lockCircle, cam, stage);
+    }
 
 private:
     Co IeMoveElevatorCheck();
-    Co IeShowSuggest();
-    Co IeUpdateItemRight(int value);
-    Co IeUpdateItemRight0s(int value);
-    Co IeUpdateKeyRight();
-    Co IeTextSpeech(std::string content, std::string content2);
-    Co IeSpeedX2();
-    void ShakeIcon(Image* icon, Transform* shaken);
-    void ReleaseJoystick();
-    void SetDroneButtons(bool on);
-    void RestartPanel(const std::string& text);
-    void SetPawnSpeed(float speed);
-    static void SetActive(const Ref<GameObject>& go, bool on);
 };
+
+void RegisterGamePlayUI(Registry& r);
 
 }  // namespace game

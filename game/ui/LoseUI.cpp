@@ -49,8 +49,8 @@ void LoseUI::ShowRewardsRevive() {
     SendEvent(std::string(PreConsts::FB_CHECK_REVIVE) + " " + std::to_string(GameController::ins->numLevel + 1));
     if (Prefs::SAVE_DRONECONTROL > 1 && UIManager::ins)
         if (GamePlayUI* hud = UIManager::ins->gamePlay.get()) {
-            if (hud->btnChangeCamDrone) hud->btnChangeCamDrone->SetActive(true);
-            if (hud->btnTeleportDrone) hud->btnTeleportDrone->SetActive(true);
+            if (hud->drone.btnChangeCamDrone) hud->drone.btnChangeCamDrone->SetActive(true);
+            if (hud->drone.btnTeleportDrone) hud->drone.btnTeleportDrone->SetActive(true);
         }
 }
 

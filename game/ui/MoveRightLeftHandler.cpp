@@ -21,7 +21,7 @@ SetCamControl* PlayerLook() {
 
 }  // namespace
 
-void ActiveLockCircle(GamePlayUI& hud, LockCircle* lockCircle, GameObject* cam, bool stage) {
+void ActiveLockCircle(HudControls& hud, LockCircle* lockCircle, GameObject* cam, bool stage) {
     if (stage) {
         for (const auto& handler : hud.moveRightLeftHandlers) {
             if (!handler) continue;
@@ -75,7 +75,7 @@ void MoveRightLeftHandler::RotCircle(float speed) {
 void MoveRightLeftHandler::LockCircleOut() {
     if (cam) cam->SetActive(false);
     if (GamePlayUI* hud = UIManager::ins ? UIManager::ins->gamePlay.get() : nullptr)
-        ActiveLockCircle(*hud, nullptr, nullptr, false);
+        hud->ActiveLockCircle(nullptr, nullptr, false);
     if (SetCamControl* look = PlayerLook()) look->SetCamTargetTrue();
 }
 

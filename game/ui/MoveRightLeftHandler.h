@@ -8,7 +8,7 @@
 
 namespace game {
 
-class GamePlayUI;
+class HudControls;
 class LockCircle;
 
 enum class InputLockCircle : int32_t { NONE = 0, ROTLEFT = 1, ROTRIGHT = 2, OUT = 3 };
@@ -37,6 +37,6 @@ public:
 // The HUD's lock-circle overlay: open hands every button the lock and the
 // camera; close switches the cameras off and takes the view from the player
 // (the caller gives it back right after).
-void ActiveLockCircle(GamePlayUI& hud, LockCircle* lockCircle, GameObject* cam, bool stage);
+void ActiveLockCircle(HudControls& hud, LockCircle* lockCircle, GameObject* cam, bool stage);
 
 }  // namespace game

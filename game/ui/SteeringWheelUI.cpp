@@ -8,7 +8,7 @@
 #include "game/items/SteeringWheelMap4.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/SetCamControl.h"
-#include "game/ui/GamePlayUI.h"
+#include "game/ui/HudControls.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ void GiveViewBack() {
         gc->playerMovement->setCamControl->SetCamTargetTrue();
 }
 
-void CloseOverlay(GamePlayUI& hud, const char* wheelTag) {
+void CloseOverlay(HudControls& hud, const char* wheelTag) {
     SteeringWheelUI* ui = hud.steeringWheelUI.get();
     if (ui) ui->gameObject()->SetActive(false);
     if (hud.exitBtnExitSteering) hud.exitBtnExitSteering->SetActive(false);
@@ -86,7 +86,7 @@ void SteeringWheelUI::CheckLession(float speed) {
     t->SetEulerAngles(Vector3{0.0f, e.y + Time::deltaTime() * speed, 0.0f});
 }
 
-void ActiveSteeringWheelUI(GamePlayUI& hud, SteeringWheelMap4* steering, GameObject* cam, bool active) {
+void ActiveSteeringWheelUI(HudControls& hud, SteeringWheelMap4* steering, GameObject* cam, bool active) {
     if (!active) {
         CloseOverlay(hud, "Untagged");
         return;
@@ -99,7 +99,7 @@ void ActiveSteeringWheelUI(GamePlayUI& hud, SteeringWheelMap4* steering, GameObj
     if (hud.exitBtnExitSteering) hud.exitBtnExitSteering->SetActive(true);
 }
 
-void ExitSteeringWheelUI(GamePlayUI& hud) { CloseOverlay(hud, "Items"); }
+void ExitSteeringWheelUI(HudControls& hud) { CloseOverlay(hud, "Items"); }
 
 ENG_REGISTER(SteeringWheelUI) {
     Registry::Get()

@@ -11,7 +11,7 @@ class RectTransform;
 
 namespace game {
 
-class GamePlayUI;
+class HudControls;
 class SteeringWheelMap4;
 
 class SteeringWheelUI : public Component, public IPointerDownHandler, public IDragHandler {
@@ -40,8 +40,8 @@ public:
 
 // The HUD's steering-wheel overlay: open it on a wheel and its puzzle camera,
 // or close it when the puzzle is done (the wheel cannot be used again).
-void ActiveSteeringWheelUI(GamePlayUI& hud, SteeringWheelMap4* steering, GameObject* cam, bool active);
+void ActiveSteeringWheelUI(HudControls& hud, SteeringWheelMap4* steering, GameObject* cam, bool active);
 // The overlay's exit button: as closing, but the wheel stays usable.
-void ExitSteeringWheelUI(GamePlayUI& hud);
+void ExitSteeringWheelUI(HudControls& hud);
 
 }  // namespace game

@@ -42,8 +42,8 @@ TEST(FlowContent, TheShippedTemplatesStartARunAndShowTheHud) {
 
     GamePlayUI* hud = ui->gamePlay.get();
     EXPECT_GE(gc->theNumberOfItems.size(), 6u);
-    EXPECT_GE(hud->imgItems.size(), 6u);
-    for (const auto& icon : hud->imgItems) EXPECT_TRUE(icon);
+    EXPECT_GE(hud->counters.imgItems.size(), 6u);
+    for (const auto& icon : hud->counters.imgItems) EXPECT_TRUE(icon);
     EXPECT_EQ(GameManager::ins->map.size(), 1u);
 
     gc->PlayGame();

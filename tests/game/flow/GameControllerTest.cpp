@@ -29,7 +29,7 @@ TEST(GameController, FreshPlayLoadsMap1AtStageZeroWithPawnsAtTheirSpawns) {
     DirtyStageKeys();
     r.gc->theNumberOfItems[3].number = 5;
     r.gc->numberKeys[1].number = 2;
-    r.hud->tutorialsPaper = true;
+    r.hud->tutorials.tutorialsPaper = true;
 
     r.gc->PlayGame();
 
@@ -61,7 +61,7 @@ TEST(GameController, FreshPlayLoadsMap1AtStageZeroWithPawnsAtTheirSpawns) {
     EXPECT_EQ(r.gc->theNumberOfItems[3].number, 0);
     EXPECT_EQ(r.gc->theNumberOfItems[3].quantityToReach, 3);  // left as the scene has it
     EXPECT_EQ(r.gc->numberKeys[1].number, 0);
-    EXPECT_FALSE(r.hud->tutorialsPaper);
+    EXPECT_FALSE(r.hud->tutorials.tutorialsPaper);
 
     // A second start replaces the map: the old one is gone once the frame ends.
     Ref<MapController> first = r.map();
@@ -177,10 +177,10 @@ TEST(GameController, SwitchingToTheDroneAndBackTwiceKeepsTheDroneAnimationsRunni
         EXPECT_TRUE(r.gc->moveDrone);
         EXPECT_TRUE(r.droneControl->activeSelf());
         EXPECT_TRUE(r.filter->enabled());
-        EXPECT_FALSE(r.hud->btnTeleportDrone->activeSelf());
-        EXPECT_FALSE(r.hud->btnUse->activeSelf());
-        EXPECT_FALSE(r.hud->btnJump->activeSelf());
-        EXPECT_FALSE(r.hud->btnRewardSpeed->activeSelf());
+        EXPECT_FALSE(r.hud->drone.btnTeleportDrone->activeSelf());
+        EXPECT_FALSE(r.hud->controls.btnUse->activeSelf());
+        EXPECT_FALSE(r.hud->controls.btnJump->activeSelf());
+        EXPECT_FALSE(r.hud->boost.btnRewardSpeed->activeSelf());
         EXPECT_FLOAT_EQ(sel->distanceRaycast, 3.0f);
         EXPECT_FALSE(r.playerPivot()->activeSelf());
         EXPECT_FALSE(r.player()->canMove);
@@ -196,10 +196,10 @@ TEST(GameController, SwitchingToTheDroneAndBackTwiceKeepsTheDroneAnimationsRunni
         EXPECT_FALSE(r.gc->moveDrone);
         EXPECT_FALSE(r.droneControl->activeSelf());
         EXPECT_FALSE(r.filter->enabled());
-        EXPECT_TRUE(r.hud->btnTeleportDrone->activeSelf());
-        EXPECT_TRUE(r.hud->btnUse->activeSelf());
-        EXPECT_TRUE(r.hud->btnJump->activeSelf());
-        EXPECT_TRUE(r.hud->btnRewardSpeed->activeSelf());
+        EXPECT_TRUE(r.hud->drone.btnTeleportDrone->activeSelf());
+        EXPECT_TRUE(r.hud->controls.btnUse->activeSelf());
+        EXPECT_TRUE(r.hud->controls.btnJump->activeSelf());
+        EXPECT_TRUE(r.hud->boost.btnRewardSpeed->activeSelf());
         EXPECT_FLOAT_EQ(sel->distanceRaycast, 10.0f);
         EXPECT_TRUE(r.playerPivot()->activeSelf());
         EXPECT_TRUE(r.player()->canMove);

@@ -15,7 +15,7 @@ TEST(GamePlayUI, ShowingOnStageOneGrantsTheDroneAndResetsTheHud) {
     FlowRig r("hud-stage1");
     Prefs::SAVE_LEVEL_GAME = 1;
     r.gc->LoadGame();
-    r.hud->btnChangeCamDrone->GetComponent<Button>()->SetEnabled(false);
+    r.hud->drone.btnChangeCamDrone->GetComponent<Button>()->SetEnabled(false);
 
     r.ui->ShowUI(MenuUI::GamePlay);
 
@@ -24,34 +24,34 @@ TEST(GamePlayUI, ShowingOnStageOneGrantsTheDroneAndResetsTheHud) {
     EXPECT_EQ(Prefs::SAVE_DRONECONTROL, 2);
     EXPECT_TRUE(r.remote->activeSelf());
     for (int s = 0; s < 4; ++s) {
-        EXPECT_EQ(r.hud->txtMis[static_cast<size_t>(s)]->activeSelf(), s == 1);
-        EXPECT_EQ(r.hud->imgMis[static_cast<size_t>(s)]->activeSelf(), s == 1);
+        EXPECT_EQ(r.hud->tutorials.txtMis[static_cast<size_t>(s)]->activeSelf(), s == 1);
+        EXPECT_EQ(r.hud->tutorials.imgMis[static_cast<size_t>(s)]->activeSelf(), s == 1);
     }
-    EXPECT_FALSE(r.hud->lookCircle->activeSelf());
-    EXPECT_FALSE(r.hud->exitBtnExitSteering->activeSelf());
-    EXPECT_TRUE(r.hud->btnJump->GetComponent<CanvasGroup>()->blocksRaycasts);
-    EXPECT_TRUE(ButtonEnabled(r.hud->btnChangeCamDrone));
+    EXPECT_FALSE(r.hud->controls.lookCircle->activeSelf());
+    EXPECT_FALSE(r.hud->controls.exitBtnExitSteering->activeSelf());
+    EXPECT_TRUE(r.hud->controls.btnJump->GetComponent<CanvasGroup>()->blocksRaycasts);
+    EXPECT_TRUE(ButtonEnabled(r.hud->drone.btnChangeCamDrone));
     EXPECT_TRUE(r.hud->selection->activeSelf());
     EXPECT_FLOAT_EQ(r.hud->selection->GetComponent<SelectionManager>()->distanceRaycast, 10.0f);
     EXPECT_FALSE(r.hud->panelNotClick->activeSelf());
-    EXPECT_TRUE(r.hud->floatingJoystick->enabled());
-    for (const auto* hidden : {&r.hud->panelSpeed, &r.hud->adsInGame, &r.hud->panelTextConditions, &r.hud->uIEndGame})
+    EXPECT_TRUE(r.hud->controls.floatingJoystick->enabled());
+    for (const auto* hidden : {&r.hud->boost.panelSpeed, &r.hud->adsInGame, &r.hud->speech.panelTextConditions, &r.hud->uIEndGame})
         EXPECT_FALSE((*hidden)->activeSelf());
     for (const auto& group : r.hud->UIGame) EXPECT_TRUE(group->activeSelf());
-    EXPECT_TRUE(r.hud->btnChangeCamDrone->activeSelf());
-    EXPECT_TRUE(r.hud->btnTeleportDrone->activeSelf());
+    EXPECT_TRUE(r.hud->drone.btnChangeCamDrone->activeSelf());
+    EXPECT_TRUE(r.hud->drone.btnTeleportDrone->activeSelf());
 
     // The suggestion: shown, and it takes a tap only after a second.
-    EXPECT_TRUE(r.hud->popupTutorials->activeSelf());
-    EXPECT_FALSE(ButtonEnabled(r.hud->popupTutorials));
+    EXPECT_TRUE(r.hud->tutorials.popupTutorials->activeSelf());
+    EXPECT_FALSE(ButtonEnabled(r.hud->tutorials.popupTutorials));
     r.Tap();
     EXPECT_EQ(Prefs::SAVE_DROP_HIDE_TUTORIALS, 0);
     r.Seconds(1.0f);
-    EXPECT_TRUE(ButtonEnabled(r.hud->popupTutorials));
+    EXPECT_TRUE(ButtonEnabled(r.hud->tutorials.popupTutorials));
     r.Tap();
     EXPECT_EQ(Prefs::SAVE_DROP_HIDE_TUTORIALS, 1);
-    EXPECT_FALSE(r.hud->popupTutorials->activeSelf());
-    EXPECT_TRUE(r.hud->clickTutorial);
+    EXPECT_FALSE(r.hud->tutorials.popupTutorials->activeSelf());
+    EXPECT_TRUE(r.hud->tutorials.clickTutorial);
 }
 
 TEST(GamePlayUI, ShowingOnStageTwoLeavesTheDroneKeysAlone) {
@@ -63,14 +63,14 @@ TEST(GamePlayUI, ShowingOnStageTwoLeavesTheDroneKeysAlone) {
     EXPECT_EQ(Prefs::SAVE_REMOTECONTROL, 0);
     EXPECT_EQ(Prefs::SAVE_DRONECONTROL, 0);
     EXPECT_FALSE(r.remote->activeSelf());
-    EXPECT_FALSE(r.hud->btnChangeCamDrone->activeSelf());
-    EXPECT_FALSE(r.hud->btnTeleportDrone->activeSelf());
-    EXPECT_FALSE(r.hud->popupTutorials->activeSelf());  // already dismissed once
+    EXPECT_FALSE(r.hud->drone.btnChangeCamDrone->activeSelf());
+    EXPECT_FALSE(r.hud->drone.btnTeleportDrone->activeSelf());
+    EXPECT_FALSE(r.hud->tutorials.popupTutorials->activeSelf());  // already dismissed once
 
     r.Press("B");  // debug: the drone buttons on demand
     r.Frames(1);
-    EXPECT_TRUE(r.hud->btnChangeCamDrone->activeSelf());
-    EXPECT_TRUE(r.hud->btnTeleportDrone->activeSelf());
+    EXPECT_TRUE(r.hud->drone.btnChangeCamDrone->activeSelf());
+    EXPECT_TRUE(r.hud->drone.btnTeleportDrone->activeSelf());
 }
 
 TEST(GamePlayUI, HidingTheHudDestroysThePawnsAndStopsABoost) {
@@ -103,16 +103,16 @@ TEST(GamePlayUI, ABoostDoublesTheSpeedForFifteenSecondsAndRestartsWhenBoughtAgai
 
     r.hud->RewardsBoost();  // no ad manager in this scene: granted at once
     EXPECT_FLOAT_EQ(r.player()->speed, 14.0f);
-    EXPECT_TRUE(r.hud->panelSpeed->activeSelf());
-    EXPECT_FALSE(r.hud->btnRewardSpeed->activeSelf());
+    EXPECT_TRUE(r.hud->boost.panelSpeed->activeSelf());
+    EXPECT_FALSE(r.hud->boost.btnRewardSpeed->activeSelf());
     r.Seconds(10.0f);
     r.hud->RewardSpeed();
     r.Seconds(14.0f);
     EXPECT_FLOAT_EQ(r.player()->speed, 14.0f);
     r.Seconds(1.25f);
     EXPECT_FLOAT_EQ(r.player()->speed, 7.0f);
-    EXPECT_FALSE(r.hud->panelSpeed->activeSelf());
-    EXPECT_TRUE(r.hud->btnRewardSpeed->activeSelf());
+    EXPECT_FALSE(r.hud->boost.panelSpeed->activeSelf());
+    EXPECT_TRUE(r.hud->boost.btnRewardSpeed->activeSelf());
 }
 
 TEST(GamePlayUI, StageCountersAreSetUpPerStage) {
@@ -129,9 +129,9 @@ TEST(GamePlayUI, StageCountersAreSetUpPerStage) {
         r.map()->locationTeleport = 3;
         r.gc->vtSpawnAgain = c.retryCheckpoint;
         r.hud->UpdateNextMap(c.value);
-        EXPECT_TRUE(r.hud->itemPickUpRight->activeSelf()) << c.value;
-        EXPECT_EQ(r.hud->imgItemPickupRight->sprite, r.icons[static_cast<size_t>(c.icon)]) << c.value;
-        EXPECT_EQ(r.hud->textItemPickupRight->text, c.text) << c.value;
+        EXPECT_TRUE(r.hud->counters.itemPickUpRight->activeSelf()) << c.value;
+        EXPECT_EQ(r.hud->counters.imgItemPickupRight->sprite, r.icons[static_cast<size_t>(c.icon)]) << c.value;
+        EXPECT_EQ(r.hud->counters.textItemPickupRight->text, c.text) << c.value;
         if (c.value <= 1) {
             EXPECT_EQ(r.map()->locationTeleport, 0);
         }
@@ -142,10 +142,10 @@ TEST(GamePlayUI, StageCountersAreSetUpPerStage) {
         }
     }
     FlowRig r("next-map-4");
-    r.hud->textItemPickupRight->text = "x";
+    r.hud->counters.textItemPickupRight->text = "x";
     r.hud->UpdateNextMap(4);
-    EXPECT_EQ(r.hud->textItemPickupRight->text, "x");
-    EXPECT_FALSE(r.hud->itemPickUpRight->activeSelf());
+    EXPECT_EQ(r.hud->counters.textItemPickupRight->text, "x");
+    EXPECT_FALSE(r.hud->counters.itemPickUpRight->activeSelf());
 }
 
 TEST(GamePlayUI, CounterRefreshesCountOnlyKindsTheStageAsksFor) {
@@ -156,11 +156,11 @@ TEST(GamePlayUI, CounterRefreshesCountOnlyKindsTheStageAsksFor) {
     r.gc->theNumberOfItems[0].number = 4;
     r.gc->theNumberOfItems[1].number = 3;
     r.gc->theNumberOfItems[2].number = 5;  // quantityToReach 2
-    r.hud->textItemPickupRight->text = "-";
+    r.hud->counters.textItemPickupRight->text = "-";
 
-    r.hud->UpdateItem(0);
-    EXPECT_EQ(r.hud->imgItemPickupRight->sprite, r.icons[0]);
-    EXPECT_EQ(r.hud->textItemPickupRight->text, "-");
+    r.hud->counters.UpdateItem(0);
+    EXPECT_EQ(r.hud->counters.imgItemPickupRight->sprite, r.icons[0]);
+    EXPECT_EQ(r.hud->counters.textItemPickupRight->text, "-");
 
     // Two picks within 2 s: each refresh lands 2 s after its own pick.
     r.hud->UpdateItemRight(2);
@@ -168,43 +168,43 @@ TEST(GamePlayUI, CounterRefreshesCountOnlyKindsTheStageAsksFor) {
     r.gc->theNumberOfItems[2].number = 6;
     r.hud->UpdateItemRight(2);
     r.Seconds(1.0f);
-    EXPECT_EQ(r.hud->textItemPickupRight->text, "6");
+    EXPECT_EQ(r.hud->counters.textItemPickupRight->text, "6");
     r.gc->theNumberOfItems[2].number = 7;
     r.Seconds(1.0f);
-    EXPECT_EQ(r.hud->textItemPickupRight->text, "7");
+    EXPECT_EQ(r.hud->counters.textItemPickupRight->text, "7");
 
     r.hud->UpdateKeyRight();
     r.Seconds(1.75f);
-    EXPECT_NE(r.hud->textKeyPickupRight->text, "3");
+    EXPECT_NE(r.hud->counters.textKeyPickupRight->text, "3");
     r.Seconds(0.25f);
-    EXPECT_EQ(r.hud->textKeyPickupRight->text, "3");
-    EXPECT_EQ(r.hud->imgKeyPickupRight->sprite, r.icons[1]);
+    EXPECT_EQ(r.hud->counters.textKeyPickupRight->text, "3");
+    EXPECT_EQ(r.hud->counters.imgKeyPickupRight->sprite, r.icons[1]);
 
     r.hud->UpdateItemFirst(99);
-    EXPECT_EQ(r.hud->imgKeyPickupRight->sprite, r.icons[0]);
-    EXPECT_EQ(r.hud->textKeyPickupRight->text, "4");
+    EXPECT_EQ(r.hud->counters.imgKeyPickupRight->sprite, r.icons[0]);
+    EXPECT_EQ(r.hud->counters.textKeyPickupRight->text, "4");
 
     r.hud->UpdateTextConditionNone();
     for (const auto& e : r.gc->theNumberOfItems) EXPECT_EQ(e.number, 0);
-    EXPECT_EQ(r.hud->textItemPickupRight->text, "0");
-    EXPECT_EQ(r.hud->textKeyPickupRight->text, "0");
+    EXPECT_EQ(r.hud->counters.textItemPickupRight->text, "0");
+    EXPECT_EQ(r.hud->counters.textKeyPickupRight->text, "0");
 
     // Repeated shakes never leave the icon bigger than it was.
     for (int i = 0; i < 3; ++i) {
-        r.hud->UpdateItem(2);
+        r.hud->counters.UpdateItem(2);
         r.Frames(3);
     }
     r.Seconds(1.0f);
-    ExpectNear(r.hud->imgItemPickupRight->transform()->localScale(), {1, 1, 1});
+    ExpectNear(r.hud->counters.imgItemPickupRight->transform()->localScale(), {1, 1, 1});
 }
 
 TEST(GamePlayUI, APickedKeyFliesToTheKeyCounterAndDisappears) {
     FlowRig r("fly");
-    Image* fly = r.hud->itemFly.get();
+    Image* fly = r.hud->counters.itemFly.get();
     r.hud->ControlItemPickUp(1);
     EXPECT_TRUE(fly->gameObject()->activeSelf());
     EXPECT_EQ(fly->sprite, r.icons[1]);
-    EXPECT_EQ(r.hud->itemPickupUI->sprite, r.icons[1]);
+    EXPECT_EQ(r.hud->counters.itemPickupUI->sprite, r.icons[1]);
     r.Seconds(0.5f);
     EXPECT_NEAR(fly->transform()->localScale().x, 3.0f, 1e-3f);
     ExpectNear(fly->transform()->localPosition(), {0, 0, 0});
@@ -220,9 +220,9 @@ TEST(GamePlayUI, APickedKeyFliesToTheKeyCounterAndDisappears) {
 TEST(GamePlayUI, SpeechLinesFollowEachOtherAndALaterCallCanBeOverwritten) {
     FlowRig r("speech");
     r.hud->gameObject()->SetActive(true);
-    Text* text = r.hud->textConditions.get();
+    Text* text = r.hud->speech.textConditions.get();
     r.hud->UpdateTextSpeech("ONE LINE");
-    EXPECT_TRUE(r.hud->panelTextConditions->activeSelf());
+    EXPECT_TRUE(r.hud->speech.panelTextConditions->activeSelf());
     EXPECT_EQ(text->text, "ONE LINE");
     r.Seconds(10.0f);
     EXPECT_EQ(text->text, "ONE LINE");
@@ -257,10 +257,10 @@ TEST(GamePlayUI, TheRecallButtonPutsTheDroneAtTheStagesCurrentPoint) {
     r.gc->PlayGame();
     Prefs::SAVE_DROP_HIDE_TUTORIALS = 1;
     r.ui->ShowUI(MenuUI::GamePlay);
-    r.hud->panelDrone->SetActive(true);
+    r.hud->drone.panelDrone->SetActive(true);
     r.hud->ChangeLocationDron();
     ExpectNear(r.drone()->transform()->position(), {7, 2, 0});
-    EXPECT_FALSE(r.hud->panelDrone->activeSelf());
+    EXPECT_FALSE(r.hud->drone.panelDrone->activeSelf());
     EXPECT_EQ(Prefs::SAVE_ClickTeleDroneFirst, 1);
     r.map()->locationTeleport = 1;
     r.hud->ChangeLocationDron();
@@ -270,5 +270,5 @@ TEST(GamePlayUI, TheRecallButtonPutsTheDroneAtTheStagesCurrentPoint) {
     EXPECT_TRUE(r.gc->moveDrone);
     EXPECT_EQ(Prefs::SAVE_FIRSTCHECKDRONE, 1);
     EXPECT_EQ(Prefs::SAVE_ClickRemoteDroneFirst, 1);
-    EXPECT_EQ(r.hud->textConditions->text, "HA...CAN REACH THINGS ON HIGH WITH THIS DRONE");
+    EXPECT_EQ(r.hud->speech.textConditions->text, "HA...CAN REACH THINGS ON HIGH WITH THIS DRONE");
 }

@@ -60,7 +60,7 @@ TEST(MapController, TheOpeningRunsItsSevenShotsInOneFramePlusTwentySeconds) {
     EXPECT_TRUE(r.Find("AfterIntro")->activeSelf());
     EXPECT_TRUE(r.hud->gameObject()->activeSelf());
     EXPECT_EQ(Prefs::SAVE_INTROGAME, 1);
-    EXPECT_TRUE(r.hud->itemPickUpRight->activeSelf());  // the stage counter was set up
+    EXPECT_TRUE(r.hud->counters.itemPickUpRight->activeSelf());  // the stage counter was set up
 }
 
 TEST(MapController, SkippingDuringTheFourthShotEndsTheOpeningAtOnce) {

@@ -27,7 +27,7 @@ struct WheelRig : PlayRig {
         wheelUi->m_speedWheel = 60.0f;
         hint = Obj("Hint", img);
         wheelUi->m_Tutorials = hint;
-        hud->steeringWheelUI = wheelUi;
+        hud->controls.steeringWheelUI = wheelUi;
         GameObject* w3 = Obj("Wheel3D");
         w3->SetTag("Untagged");
         wheel3d = w3->AddComponent<SteeringWheelMap4>();
@@ -54,9 +54,9 @@ struct WheelRig : PlayRig {
 
 TEST(HudControls, WheelTurnsByTheAngleFromTheTopOnEitherHalf) {
     WheelRig r;
-    ActiveSteeringWheelUI(*r.hud, r.wheel3d, r.puzzleCam, true);
+    ActiveSteeringWheelUI(r.hud->controls, r.wheel3d, r.puzzleCam, true);
     ASSERT_TRUE(r.wheelUi->gameObject()->activeSelf());
-    EXPECT_TRUE(r.hud->exitBtnExitSteering->activeSelf());
+    EXPECT_TRUE(r.hud->controls.exitBtnExitSteering->activeSelf());
     PointerEventData down = r.At({0, 0});
     r.wheelUi->OnPointerDown(down);
     EXPECT_FALSE(r.hint->activeSelf());
@@ -92,14 +92,14 @@ TEST(HudControls, WheelOverlayCloseAndExitTagTheWheelAndGiveTheViewBack) {
         SetCamControl* look = r.gc->playerMovement->setCamControl.get();
         look->SetCamTargetFalse();
         r.puzzleCam->SetActive(true);
-        ActiveSteeringWheelUI(*r.hud, r.wheel3d, r.puzzleCam, true);
+        ActiveSteeringWheelUI(r.hud->controls, r.wheel3d, r.puzzleCam, true);
         r.wheelUi->transform()->SetLocalEulerAngles({0, 0, 40});
         if (exitButton)
-            ExitSteeringWheelUI(*r.hud);
+            ExitSteeringWheelUI(r.hud->controls);
         else
-            ActiveSteeringWheelUI(*r.hud, nullptr, nullptr, false);
+            ActiveSteeringWheelUI(r.hud->controls, nullptr, nullptr, false);
         EXPECT_FALSE(r.wheelUi->gameObject()->activeSelf());
-        EXPECT_FALSE(r.hud->exitBtnExitSteering->activeSelf());
+        EXPECT_FALSE(r.hud->controls.exitBtnExitSteering->activeSelf());
         EXPECT_EQ(r.wheel3d->gameObject()->tag(), exitButton ? "Items" : "Untagged");
         EXPECT_FALSE(r.puzzleCam->activeSelf());
         EXPECT_TRUE(look->camTarget->gameObject()->activeSelf());
@@ -120,13 +120,13 @@ TEST(HudControls, LockButtonsTurnTheLockAndLeaveTheOverlay) {
     right->m_speedRot = 90.0f;
     auto* out = r.Obj("Out", buttons)->AddComponent<MoveRightLeftHandler>();
     out->inputLockCircle = InputLockCircle::OUT;
-    r.hud->moveRightLeftHandlers = {right, out};
+    r.hud->controls.moveRightLeftHandlers = {right, out};
     r.w().FinishConstruction(lockObj);
     r.w().FinishConstruction(cam);
     r.w().FinishConstruction(buttons);
 
-    ActiveLockCircle(*r.hud, lock, cam, true);
-    EXPECT_TRUE(r.hud->lookCircle->activeSelf());
+    ActiveLockCircle(r.hud->controls, lock, cam, true);
+    EXPECT_TRUE(r.hud->controls.lookCircle->activeSelf());
     EXPECT_EQ(right->m_lockCircle.get(), lock);
     EXPECT_EQ(out->cam.get(), cam);
 
@@ -145,10 +145,10 @@ TEST(HudControls, LockButtonsTurnTheLockAndLeaveTheOverlay) {
 
     pm->setCamControl->SetCamTargetFalse();
     out->OnPointerDown(e);
-    EXPECT_TRUE(r.hud->lookCircle->activeSelf());  // the press only checks
+    EXPECT_TRUE(r.hud->controls.lookCircle->activeSelf());  // the press only checks
     out->OnUpdateSelected(sel);                    // held on a later frame: leave
     EXPECT_FALSE(cam->activeSelf());
-    EXPECT_FALSE(r.hud->lookCircle->activeSelf());
+    EXPECT_FALSE(r.hud->controls.lookCircle->activeSelf());
     EXPECT_TRUE(pm->setCamControl->camTarget->gameObject()->activeSelf());
     EXPECT_TRUE(r.stick->enabled());
 }

@@ -55,7 +55,7 @@ TEST(Look, ViewHandoverLocksAndUnlocksTheControls) {
     PlayRig r("handover");
     PlayerMovement* pm = r.Pawn();
     SetCamControl* look = pm->setCamControl.get();
-    Button* droneButton = r.hud->btnChangeCamDrone->GetComponent<Button>();
+    Button* droneButton = r.hud->drone.btnChangeCamDrone->GetComponent<Button>();
     r.stick->input = {1, 0};
 
     look->SetCamTargetFalse();
@@ -63,7 +63,7 @@ TEST(Look, ViewHandoverLocksAndUnlocksTheControls) {
     EXPECT_FALSE(r.stick->enabled());
     EXPECT_EQ(r.stick->input, (Vector2{0, 0}));
     EXPECT_FALSE(droneButton->enabled());
-    EXPECT_TRUE(r.hud->btnChangeCamDrone->activeSelf());  // visible, not pressable
+    EXPECT_TRUE(r.hud->drone.btnChangeCamDrone->activeSelf());  // visible, not pressable
     EXPECT_TRUE(look->enabled());
 
     look->SetCamTargetTrue();

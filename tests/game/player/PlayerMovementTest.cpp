@@ -138,7 +138,7 @@ TEST(PlayerMovement, TurnToFaceFreezesControlsAndSwingsThePivot) {
     EXPECT_FALSE(r.stick->enabled());
     EXPECT_EQ(r.stick->input, (Vector2{0, 0}));
     EXPECT_FALSE(pm->setCamControl->enabled());
-    EXPECT_TRUE(r.hud->btnJump->GetComponent<CanvasGroup>()->blocksRaycasts);
+    EXPECT_TRUE(r.hud->controls.btnJump->GetComponent<CanvasGroup>()->blocksRaycasts);
     r.Seconds(0.6f);
     const Vector3 e = pm->setCamControl->camTarget->eulerAngles();
     EXPECT_NEAR(e.y, 90.0f, 0.5f);  // facing +x, level

@@ -35,7 +35,7 @@ struct SelectionRig : PlayRig {
         lookPadObj = Obj("LookPadObj", go);
         sel->usePlayerBtn = useBtn;
         sel->usePlayerBtnDrone = useDroneBtn;
-        sel->popupUse = hud->popupTutorialUse;
+        sel->popupUse = hud->tutorials.popupTutorialUse;
         sel->lookPad = lookPadObj;
         world->FinishConstruction(go);
         gc->inGame = true;
@@ -209,7 +209,7 @@ TEST(Selection, RemoteControlHoldsTheViewUntilUsed) {
     r.pad->TouchDist = {5, 5};
     r.pad->Pressed = true;
     r.Frames(1);
-    EXPECT_TRUE(r.hud->popupTutorialUse->activeSelf());
+    EXPECT_TRUE(r.hud->tutorials.popupTutorialUse->activeSelf());
     EXPECT_EQ(r.stick->input, (Vector2{0, 0}));
     EXPECT_FALSE(r.pad->Pressed);
     EXPECT_FALSE(r.lookPadObj->activeSelf());
@@ -220,7 +220,7 @@ TEST(Selection, RemoteControlHoldsTheViewUntilUsed) {
     EXPECT_EQ(Prefs::SAVE_REMOTECONTROL, 1);
     EXPECT_EQ(Prefs::SAVE_DRONECONTROL, 0);
     EXPECT_TRUE(r.gc->remoteControl->activeSelf());
-    EXPECT_FALSE(r.hud->popupTutorialUse->activeSelf());
+    EXPECT_FALSE(r.hud->tutorials.popupTutorialUse->activeSelf());
     EXPECT_TRUE(r.lookPadObj->activeSelf());
     EXPECT_FALSE(remote->gameObject()->activeSelf());
     EXPECT_EQ(r.gc->theNumberOfItems[5].number, 0);  // the remote is not counted

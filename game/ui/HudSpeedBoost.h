@@ -1,0 +1,27 @@
+#pragma once
+// The speed boost: a rewarded ad (or nothing, with ads off) buys fifteen
+// seconds at twice the pawn's speed.
+#include "game/common/Engine.h"
+
+namespace game {
+
+class HudSpeedBoost {
+public:
+    explicit HudSpeedBoost(Component& host) : host_(host) {}
+
+    Ref<GameObject> panelSpeed;
+    Ref<GameObject> btnRewardSpeed;
+    Coroutine coroutineSpeedX2;
+    float timeSpeed = 0.0f;
+
+    void RewardsBoost();
+    void RewardSpeed();
+    void HidePanel();
+
+private:
+    Co IeSpeedX2();
+
+    Component& host_;
+};
+
+}  // namespace game
