@@ -49,7 +49,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 inline const std::vector<std::string>& EffectNames() {
     static const std::vector<std::string> names = {
         "PickKey", "OpenDoor",   "OpenDoorKey",  "NotOpenDoorKey", "OpenDoorNotKey", "Jump", "Wipers",
-        "Step",    "MoveEvelator", "BrokenGlass", "RotLockCircle", "Slide"};
+        "Step",    "MoveEvelator", "BrokenGlass", "RotLockCircle", "Slide", "ColliderItem", "MoveSlide",
+        "SpikeAttackPlayer"};
     return names;
 }
 
