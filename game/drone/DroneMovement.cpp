@@ -15,7 +15,7 @@ namespace game {
 void DroneMovement::OnEnable() {
     rb = gameObject()->GetComponent<Rigidbody>();
     GamePlayUI* hud = UIManager::ins ? UIManager::ins->gamePlay.get() : nullptr;
-    joystick = hud ? hud->floatingJoystick : Ref<FloatingJoystick>{};
+    joystick = hud ? hud->controls.floatingJoystick : Ref<FloatingJoystick>{};
 }
 
 Vector2 DroneMovement::ReadAxes() const {
