@@ -7,10 +7,9 @@
 
 namespace game {
 
-bool RewardOfferDue() {
-    if (!ManagerAds::ins || ManagerAds::ins->timeShowAdsInGame > 0.0f) return false;
-    return IsOnline();
-}
+bool AdCountdownOver() { return ManagerAds::ins && ManagerAds::ins->timeShowAdsInGame <= 0.0f; }
+
+bool RewardOfferDue() { return AdCountdownOver() && IsOnline(); }
 
 void ShowItemRewards(const std::string& name) {
     PopupManager* popups = PopupManager::ins;

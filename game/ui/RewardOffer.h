@@ -6,7 +6,9 @@
 
 namespace game {
 
-// The in-game ad countdown has run out and the device can reach the network.
+// The in-game ad countdown has run out (interstitials wait for it too).
+bool AdCountdownOver();
+// The countdown has run out and the device can reach the network.
 bool RewardOfferDue();
 // Names the offer on the item rewards popup and shows it.
 void ShowItemRewards(const std::string& name);

@@ -8,6 +8,7 @@
 #include "game/services/ManagerAds.h"
 #include "game/storage/Prefs.h"
 #include "game/ui/GamePlayUI.h"
+#include "game/ui/RewardOffer.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -71,10 +72,8 @@ void StopRunSounds(bool musicFirst) {
 }
 
 void OfferInterstitial(bool needNetwork) {
-    ManagerAds* ads = ManagerAds::ins;
-    if (!ads || ads->timeShowAdsInGame > 0.0f) return;
-    if (needNetwork && !IsOnline()) return;
-    ads->ShowInterstitial();
+    if (!(needNetwork ? RewardOfferDue() : AdCountdownOver())) return;
+    ManagerAds::ins->ShowInterstitial();
 }
 
 }  // namespace game

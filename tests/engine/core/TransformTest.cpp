@@ -1,16 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "tests/support/Vectors.h"
 
 using namespace eng;
-
-namespace {
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
-}  // namespace
 
 TEST(Transform, WorldPoseFollowsTheParent) {
     World w;
@@ -19,10 +12,10 @@ TEST(Transform, WorldPoseFollowsTheParent) {
     c->SetLocalPosition({0, 0, 2});
     p->SetPosition({1, 0, 0});
     p->SetEulerAngles({0, 90, 0});
-    ExpectNear(c->position(), {3, 0, 0});
-    ExpectNear(c->forward(), {1, 0, 0});
+    ExpectNear(c->position(), {3, 0, 0}, 1e-4f);
+    ExpectNear(c->forward(), {1, 0, 0}, 1e-4f);
     c->SetPosition({1, 5, 0});
-    ExpectNear(c->localPosition(), {0, 5, 0});
+    ExpectNear(c->localPosition(), {0, 5, 0}, 1e-4f);
 }
 
 TEST(Transform, SetParentKeepsTheWorldPoseUnlessAskedNot) {
@@ -32,10 +25,10 @@ TEST(Transform, SetParentKeepsTheWorldPoseUnlessAskedNot) {
     a->SetPosition({5, 0, 0});
     b->SetPosition({1, 2, 3});
     b->SetParent(a);
-    ExpectNear(b->position(), {1, 2, 3});
-    ExpectNear(b->localPosition(), {-4, 2, 3});
+    ExpectNear(b->position(), {1, 2, 3}, 1e-4f);
+    ExpectNear(b->localPosition(), {-4, 2, 3}, 1e-4f);
     b->SetParent(nullptr, false);
-    ExpectNear(b->position(), {-4, 2, 3});
+    ExpectNear(b->position(), {-4, 2, 3}, 1e-4f);
     const uint64_t stamp = b->changeStamp();
     b->SetParent(nullptr);  // the same parent again changes nothing
     EXPECT_EQ(stamp, b->changeStamp());
@@ -46,7 +39,7 @@ TEST(Transform, TranslateUsesLocalAxesAndFindWalksPaths) {
     Transform* t = w.CreateGameObject("t")->transform();
     t->SetEulerAngles({0, 90, 0});
     t->Translate({0, 0, 1});
-    ExpectNear(t->position(), {1, 0, 0});
+    ExpectNear(t->position(), {1, 0, 0}, 1e-4f);
     Transform* leaf = w.CreateGameObject("leaf", w.CreateGameObject("mid", t)->transform())->transform();
     EXPECT_EQ(t->Find("mid/leaf"), leaf);
     EXPECT_EQ(t->Find("mid/none"), nullptr);
@@ -56,5 +49,5 @@ TEST(Transform, EulerReadBackIsNormalised) {
     World w;
     Transform* t = w.CreateGameObject("t")->transform();
     t->SetLocalEulerAngles({-30, -90, 0});
-    ExpectNear(t->localEulerAngles(), {330, 270, 0});
+    ExpectNear(t->localEulerAngles(), {330, 270, 0}, 1e-4f);
 }

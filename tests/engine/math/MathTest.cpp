@@ -1,16 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Math.h"
+#include "tests/support/Vectors.h"
 
 using namespace eng;
-
-namespace {
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
-}  // namespace
 
 TEST(Quaternion, AxesFollowTheLeftHandedConventions) {
     // Positive yaw turns forward towards +X; positive pitch tips it towards -Y.

@@ -18,6 +18,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
+#include "tests/support/Vectors.h"
 
 using namespace eng;
 
@@ -30,8 +31,6 @@ bool NearWall(Vector3 p, float margin) {
     const float dz = std::max(0.0f, std::fabs(p.z) - 0.5f);
     return dx * dx + dz * dz < margin * margin;
 }
-
-float Flat(Vector3 a, Vector3 b) { return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z}); }
 
 // A map of box colliders: 20 x 20 floor, a wall across the middle (x -5..5 at
 // z 0), and at the wall's west end a crate marked to stay out of the bake.

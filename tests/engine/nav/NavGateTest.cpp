@@ -9,14 +9,13 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "tests/support/Vectors.h"
 
 using namespace eng;
 
 namespace {
 
 constexpr float kDt = 1 / 60.0f;
-
-float Flat(Vector3 a, Vector3 b) { return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z}); }
 
 // A 20 x 20 room cut in two by a wall along z 0 whose only doorway (x -1.25..1.25)
 // holds a door leaf marked as a gate.

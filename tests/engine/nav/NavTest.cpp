@@ -5,6 +5,7 @@
 
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMesh.h"
+#include "tests/support/Vectors.h"
 
 using namespace eng;
 
@@ -25,8 +26,6 @@ bool InsideWall(Vector3 p, float margin) {
     const float dz = std::max(0.0f, std::fabs(p.z) - 0.5f);
     return dx * dx + dz * dz < margin * margin;
 }
-
-float Flat(Vector3 a, Vector3 b) { return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z}); }
 
 struct Fixture : ::testing::Test {
     NavMesh mesh;

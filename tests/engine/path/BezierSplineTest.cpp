@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/path/BezierSpline.h"
+#include "tests/support/Vectors.h"
 
 using namespace eng;
 
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float tol) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 // Quarter circle of radius 1 from (1,0,0) to (0,0,1) with the classic handle factor.
 BezierSpline QuarterCircle() {

@@ -5,15 +5,11 @@
 #include "engine/tween/Interpolate.h"
 #include "engine/tween/LoopTiming.h"
 #include "engine/tween/Shake.h"
+#include "tests/support/Vectors.h"
 
 using namespace eng;
 
 namespace {
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 float AngleBetween(Quaternion a, Quaternion b) { return Quaternion::Angle(a, b); }
 }  // namespace
 

@@ -34,6 +34,7 @@
 #include "game/ui/ItemRewardsPopup.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIManager.h"
+#include "tests/support/Vectors.h"
 
 namespace flowtest {
 
@@ -210,11 +211,5 @@ struct FlowRig {
                drone()->gameObject()->GetComponent<TweenVisualManager>()->enabled();
     }
 };
-
-inline void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 }  // namespace flowtest

@@ -38,6 +38,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/WinFullChapterUI.h"
 #include "game/ui/WinUI.h"
+#include "tests/support/Vectors.h"
 
 namespace playtest {
 
@@ -233,11 +234,5 @@ struct PlayRig {
         for (auto& s : am->audioSourceOncePlay) s->Stop();
     }
 };
-
-inline void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 }  // namespace playtest
