@@ -175,7 +175,7 @@ bool FieldReader::Enum(std::type_index type, int& out) const {
     return false;
 }
 
-void FieldReader::DeferObject(std::function<bool(GameObject*, std::string&)> bind) const {
+void FieldReader::DeferObject(std::function<bool(GameObject*, std::string&)> bind, const void* slot) const {
     const json& j = J(json_);
     if (j.is_null()) return;
     if (!j.is_string() || j.get<std::string>().rfind('@', 0) != 0) {
@@ -183,7 +183,17 @@ void FieldReader::DeferObject(std::function<bool(GameObject*, std::string&)> bin
         return;
     }
     if (!ctx_) return;
-    ctx_->deferred.push_back({j.get<std::string>(), ctx_->scope, ctx_->current, ctx_->Where(path_), std::move(bind)});
+    ctx_->deferred.push_back({j.get<std::string>(), ctx_->scope, ctx_->current, ctx_->Where(path_), std::move(bind), slot});
+}
+
+void FieldReader::ForgetDeferredIn(const void* begin, const void* end) const {
+    if (!ctx_) return;
+    const auto* lo = static_cast<const char*>(begin);
+    const auto* hi = static_cast<const char*>(end);
+    std::erase_if(ctx_->deferred, [lo, hi](const LoadContext::Deferred& d) {
+        const auto* at = static_cast<const char*>(d.slot);
+        return at && at >= lo && at < hi;
+    });
 }
 
 // ---- value readers ----
@@ -242,20 +252,25 @@ void ReadValue(const FieldReader& r, Color& v) {
 }
 
 void ReadValue(const FieldReader& r, Ref<GameObject>& v) {
-    r.DeferObject([&v](GameObject* g, std::string&) {
-        v = g;
-        return true;
-    });
+    r.DeferObject(
+        [&v](GameObject* g, std::string&) {
+            v = g;
+            return true;
+        },
+        &v);
 }
 
 void ReadValue(const FieldReader& r, Ref<Transform>& v) {
-    r.DeferObject([&v](GameObject* g, std::string&) {
-        v = g->transform();
-        return true;
-    });
+    r.DeferObject(
+        [&v](GameObject* g, std::string&) {
+            v = g->transform();
+            return true;
+        },
+        &v);
 }
 
-void DeferComponentRef(const FieldReader& r, std::type_index type, std::function<void(Component*)> set) {
+void DeferComponentRef(const FieldReader& r, std::type_index type, std::function<void(Component*)> set,
+                       const void* slot) {
     r.DeferObject([type, set](GameObject* g, std::string& why) {
         const TypeInfo* t = Registry::Get().FindByType(type);
         Component* found = nullptr;
@@ -274,7 +289,7 @@ void DeferComponentRef(const FieldReader& r, std::type_index type, std::function
         }
         set(found);
         return true;
-    });
+    }, slot);
 }
 
 std::shared_ptr<Asset> ReadAssetName(const FieldReader& r, std::type_index type, const std::string& kind) {

@@ -32,6 +32,7 @@ struct LoadContext {
         GameObject* from;
         std::string where;
         std::function<bool(GameObject*, std::string&)> bind;
+        const void* slot = nullptr;  // the field written, when known
     };
     std::vector<Deferred> deferred;
     std::vector<std::unique_ptr<LoadScope>> scopes;

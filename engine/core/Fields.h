@@ -54,7 +54,12 @@ public:
     // Resolves a reference text ("@id", "@id/child/path", "@.", "@..") once every
     // object exists; `bind` gets the object and returns false when it lacks what
     // the field needs (with a reason).
-    void DeferObject(std::function<bool(GameObject*, std::string& why)> bind) const;
+    // `slot` is the field the binding writes to, so that a later read of the
+    // same list (an instance overriding its template's) can drop it first.
+    void DeferObject(std::function<bool(GameObject*, std::string& why)> bind, const void* slot = nullptr) const;
+    // Drops the pending bindings into the bytes [begin, end): the list that held
+    // them is about to be read again and its old elements freed.
+    void ForgetDeferredIn(const void* begin, const void* end) const;
 
 private:
     const void* json_;
@@ -81,7 +86,8 @@ void ReadValue(const FieldReader& r, Ref<Transform>& v);
 // A plain record registered with Registry::Record<T>.
 void ReadRecord(const FieldReader& r, std::type_index type, void* record);
 // A component found on the referenced object (polymorphic).
-void DeferComponentRef(const FieldReader& r, std::type_index type, std::function<void(Component*)> set);
+void DeferComponentRef(const FieldReader& r, std::type_index type, std::function<void(Component*)> set,
+                       const void* slot = nullptr);
 // An asset by name.
 std::shared_ptr<Asset> ReadAssetName(const FieldReader& r, std::type_index type, const std::string& kind);
 
@@ -98,7 +104,7 @@ void ReadValue(const FieldReader& r, std::vector<T>& v);
 template <class T>
     requires std::is_base_of_v<Component, T>
 void ReadValue(const FieldReader& r, Ref<T>& v) {
-    DeferComponentRef(r, typeid(T), [&v](Component* c) { v = Ref<T>(static_cast<T*>(c)); });
+    DeferComponentRef(r, typeid(T), [&v](Component* c) { v = Ref<T>(static_cast<T*>(c)); }, &v);
 }
 
 template <class T>
@@ -128,7 +134,9 @@ void ReadValue(const FieldReader& r, std::vector<T>& v) {
         r.Error("expected a list");
         return;
     }
-    // Sized once: deferred references keep pointers into the elements.
+    // Sized once: deferred references keep pointers into the elements. A list
+    // read before (the template's, now overridden) lets go of its pending ones.
+    if (!v.empty()) r.ForgetDeferredIn(v.data(), v.data() + v.size());
     v.clear();
     v.resize(r.size());
     for (size_t i = 0; i < v.size(); ++i) ReadValue(r.at(i), v[i]);

@@ -140,6 +140,27 @@ TEST(Content, PlacedTemplatesTakeOverridesAndKeepTheirOwnIds) {
     EXPECT_EQ(b->transform()->Find("Leaf")->gameObject()->GetComponent<Probe>()->number, 20);
 }
 
+// A placed template that replaces its template's list of references with a
+// longer one: the template's pending references must not be written into the
+// freed list (this crashed the loader).
+TEST(Content, AnOverriddenReferenceListHoldsOnlyTheOverride) {
+    ContentDir dir("override-list");
+    dir.Write("templates/Panel.json", R"({"name": "Panel",
+        "components": [{"type": "Probe", "points": ["@hint"]}],
+        "children": [{"name": "Hint", "id": "hint"}]})");
+    dir.Write("templates/Wall.json", R"({"name": "Wall", "children": [
+        {"name": "P", "id": "p"}, {"name": "Q", "id": "q"}, {"name": "R", "id": "r"},
+        {"template": "Panel", "name": "Panel", "components": [{"type": "Probe", "points": ["@p", "@q", "@r"]}]}]})");
+    World w;
+    Log::Clear();
+    GameObject* wall = Instantiate(Tpl("Wall"));
+    for (const auto& l : Log::Lines()) ADD_FAILURE() << l.text;
+    const Probe* probe = wall->transform()->Find("Panel")->gameObject()->GetComponent<Probe>();
+    ASSERT_EQ(probe->points.size(), 3u);
+    EXPECT_EQ(probe->points[0]->gameObject()->name, "P");
+    EXPECT_EQ(probe->points[2]->gameObject()->name, "R");
+}
+
 TEST(Content, BadContentIsReportedWithFileObjectAndField) {
     ContentDir dir("errors");
     struct Case {
