@@ -106,6 +106,7 @@ const char* Trace::KindName(TraceKind kind) {
         case TraceKind::Analytics: return "analytics";
         case TraceKind::Log: return "log";
         case TraceKind::Assert: return "assert";
+        case TraceKind::Storage: return "storage";
     }
     return "?";
 }

@@ -13,7 +13,8 @@
 
 namespace eng {
 
-enum class TraceKind { Screen, Sound, Analytics, Log, Assert };
+// Storage: progress keys and list files as the game writes them.
+enum class TraceKind { Screen, Sound, Analytics, Log, Assert, Storage };
 
 class Trace {
 public:

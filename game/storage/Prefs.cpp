@@ -1,10 +1,13 @@
 #include "game/storage/Prefs.h"
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/Trace.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "game/storage/PreConsts.h"
@@ -15,6 +18,13 @@ namespace game {
 namespace {
 std::unique_ptr<eng::KeyValueStore> g_store;
 std::string g_storeDir;
+
+// Shortest text that reads back as the same float: 0.5, not 0.500000.
+std::string FloatText(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
+}
 }  // namespace
 
 eng::KeyValueStore& Prefs::Store() {
@@ -37,6 +47,8 @@ void Prefs::Close() {
 IntPref::operator int() const { return Prefs::Store().GetInt(key_); }
 bool IntPref::Set(int value) const {
     const bool ok = Prefs::Store().SetInt(key_, value);
+    // Playthrough checks follow progress in the trace, in the order it is written.
+    eng::Trace::Emit(eng::TraceKind::Storage, std::string("key ") + key_ + " " + std::to_string(value));
     SaveStatus::Report(ok, key_);
     return ok;
 }
@@ -58,6 +70,7 @@ FloatPref::operator float() const {
 }
 bool FloatPref::Set(float value) const {
     const bool ok = Prefs::Store().SetFloat(key_, value);
+    eng::Trace::Emit(eng::TraceKind::Storage, std::string("key ") + key_ + " " + FloatText(value));
     SaveStatus::Report(ok, key_);
     return ok;
 }

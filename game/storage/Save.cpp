@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 #include "engine/storage/RecordFile.h"
 #include "game/storage/PreConsts.h"
 #include "game/storage/SaveStatus.h"
@@ -48,6 +49,17 @@ bool WriteHeld(const std::string& path, const Save& data) {
     return true;
 }
 
+// The written list as the trace shows it: ["", START_LEVEL_001] or [0, 1].
+std::string ListText(const Save& s) {
+    std::string out = "[";
+    auto sep = [&out] { if (out.size() > 1) out += ", "; };
+    if (s.fbLevelStartMap)
+        for (const auto& name : *s.fbLevelStartMap) { sep(); out += name.empty() ? "\"\"" : name; }
+    if (s.mapActive)
+        for (int id : *s.mapActive) { sep(); out += std::to_string(id); }
+    return out + "]";
+}
+
 template <class T>
 void AddOnce(std::vector<T>& list, const T& value) {
     if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
@@ -87,6 +99,7 @@ bool SaveSystem::SaveData(const Save& data, const std::string& path) {
     }
     const bool ok = WriteHeld(path, data);
     SaveStatus::Report(ok, path);
+    if (ok) eng::Trace::Emit(eng::TraceKind::Storage, "file " + std::filesystem::path(path).filename().string() + " " + ListText(data));
     return ok;
 }
 
