@@ -179,11 +179,17 @@ ScriptCommand ParseCommand(LineParser& p, int lineNo) {
         c.duration = p.more() ? p.Duration("time") : ScriptDuration{true, 0, 1};
         if (c.duration.inFrames && c.duration.frames < 1) c.duration.frames = 1;
     } else if (op == "assert") {
-        std::string what = Lower(p.Word("'active' or 'inactive'"));
+        std::string what = Lower(p.Word("'active', 'inactive' or 'near'"));
         if (what == "active") c.op = Op::AssertActive;
         else if (what == "inactive") c.op = Op::AssertInactive;
-        else p.Fail("unknown assertion '" + what + "' (expected 'active' or 'inactive')");
+        else if (what == "near") c.op = Op::AssertNear;
+        else p.Fail("unknown assertion '" + what + "' (expected 'active', 'inactive' or 'near')");
         c.target = p.Word("object name");
+        if (c.op == Op::AssertNear) {
+            c.point = {p.Number("x"), p.Number("y"), p.Number("z")};
+            c.radius = p.Number("distance");
+            if (c.radius < 0) p.Fail("the distance must not be negative");
+        }
     } else {
         p.Fail("unknown command '" + op + "'");
     }
@@ -195,9 +201,24 @@ ScriptCommand ParseCommand(LineParser& p, int lineNo) {
 
 }  // namespace
 
-InputScript InputScript::Parse(std::string_view text, std::string sourceName) {
-    InputScript script;
-    script.sourceName_ = std::move(sourceName);
+// Deep enough for a map's script including its stages' scripts; stops include loops.
+static constexpr int kMaxIncludeDepth = 8;
+
+static std::string IncludedPath(const std::string& includer, const std::string& file) {
+    if (!file.empty() && file[0] == '/') return file;
+    const size_t slash = includer.rfind('/');
+    return slash == std::string::npos ? file : includer.substr(0, slash + 1) + file;
+}
+
+static std::string ReadFile(const std::string& path, const std::string& includer, int line) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ScriptError(includer, line, "cannot open the script '" + path + "'");
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+void InputScript::ParseInto(InputScript& script, std::string_view text, const std::string& source, int depth) {
     int lineNo = 0;
     size_t pos = 0;
     while (pos <= text.size()) {
@@ -206,11 +227,25 @@ InputScript InputScript::Parse(std::string_view text, std::string sourceName) {
         std::string_view line = text.substr(pos, end - pos);
         ++lineNo;
         pos = end + 1;
-        std::vector<std::string> words = Tokenize(line, script.sourceName_, lineNo);
+        std::vector<std::string> words = Tokenize(line, source, lineNo);
         if (words.empty()) continue;
-        LineParser parser(std::move(words), script.sourceName_, lineNo);
+        if (Lower(words[0]) == "include") {
+            if (words.size() != 2) throw ScriptError(source, lineNo, "include takes one file name");
+            if (depth >= kMaxIncludeDepth) throw ScriptError(source, lineNo, "scripts include each other too deeply");
+            const std::string path = IncludedPath(source, words[1]);
+            ParseInto(script, ReadFile(path, source, lineNo), path, depth + 1);
+            continue;
+        }
+        LineParser parser(std::move(words), source, lineNo);
         script.commands_.push_back(ParseCommand(parser, lineNo));
+        script.commands_.back().source = source;
     }
+}
+
+InputScript InputScript::Parse(std::string_view text, std::string sourceName) {
+    InputScript script;
+    script.sourceName_ = std::move(sourceName);
+    ParseInto(script, text, script.sourceName_, 0);
     return script;
 }
 

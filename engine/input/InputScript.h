@@ -30,18 +30,25 @@ struct ScriptDuration {
 };
 
 struct ScriptCommand {
-    enum class Op { Wait, WaitActive, WaitInactive, Tap, Press, Hold, Joystick, Look, AssertActive, AssertInactive };
+    enum class Op {
+        Wait, WaitActive, WaitInactive, Tap, Press, Hold, Joystick, Look, AssertActive, AssertInactive, AssertNear
+    };
 
     Op op = Op::Wait;
     int line = 0;
+    std::string source;  // the file the line is in (an included script's own name)
     std::string target;  // object name or path, or key name
     Vector2 vector;      // stick direction or look drag in pixels
     ScriptDuration duration;  // for the waits on an object: how long at most
+    Vector3 point;            // assert near: where the object should be (world metres)
+    float radius = 0;         // assert near: how far from it it may be
     bool background = false;  // ends with "&": the next line starts at once
 };
 
 class InputScript {
 public:
+    // `include FILE` lines are replaced by that script's commands; FILE is taken
+    // relative to the folder of `sourceName`.
     static InputScript Parse(std::string_view text, std::string sourceName = "script");
     static InputScript Load(const std::string& path);
 
@@ -49,6 +56,8 @@ public:
     const std::string& sourceName() const { return sourceName_; }
 
 private:
+    static void ParseInto(InputScript& script, std::string_view text, const std::string& source, int depth);
+
     std::string sourceName_;
     std::vector<ScriptCommand> commands_;
 };

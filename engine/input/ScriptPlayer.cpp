@@ -1,6 +1,7 @@
 #include "engine/input/ScriptPlayer.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/Trace.h"
 
@@ -128,6 +129,7 @@ bool ScriptPlayer::Run(const ScriptCommand& c, std::vector<InputEvent>& out) {
         case Op::Look: return StartLook(c, out);
         case Op::AssertActive:
         case Op::AssertInactive: return CheckActive(c);
+        case Op::AssertNear: return CheckNear(c);
     }
     return true;
 }
@@ -186,6 +188,22 @@ bool ScriptPlayer::CheckActive(const ScriptCommand& c) {
     return true;
 }
 
+// A walk that went astray fails where it went astray, not at a later wait.
+bool ScriptPlayer::CheckNear(const ScriptCommand& c) {
+    ScriptTargets::Element e = targets_.FindElement(c.target);
+    if (!e.found) return Fail(c, "no object named '" + c.target + "'");
+    const float off = Vector3::Distance(e.position, c.point);
+    char where[160];
+    std::snprintf(where, sizeof where, "'%s' is at (%.2f, %.2f, %.2f), %.2f m from (%.2f, %.2f, %.2f)", c.target.c_str(),
+                  e.position.x, e.position.y, e.position.z, off, c.point.x, c.point.y, c.point.z);
+    if (off > c.radius) {
+        Trace::Emit(TraceKind::Assert, "near " + c.target + " failed (line " + std::to_string(c.line) + ")");
+        return Fail(c, std::string("assertion failed: ") + where);
+    }
+    Trace::Emit(TraceKind::Assert, "near " + c.target + " ok (line " + std::to_string(c.line) + ")");
+    return true;
+}
+
 bool ScriptPlayer::StillWaitingFor(const ScriptCommand& c) {
     bool wantActive = c.op == ScriptCommand::Op::WaitActive;
     ScriptTargets::Element e = targets_.FindElement(c.target);
@@ -198,7 +216,7 @@ bool ScriptPlayer::StillWaitingFor(const ScriptCommand& c) {
 }
 
 bool ScriptPlayer::Fail(const ScriptCommand& c, const std::string& what) {
-    error_ = script_.sourceName() + ":" + std::to_string(c.line) + ": " + what;
+    error_ = (c.source.empty() ? script_.sourceName() : c.source) + ":" + std::to_string(c.line) + ": " + what;
     return false;
 }
 

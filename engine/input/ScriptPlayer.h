@@ -22,6 +22,7 @@ public:
         bool found = false;
         bool active = false;  // active in the hierarchy
         Vector2 centre;       // screen pixels
+        Vector3 position;     // world position of the object
     };
     struct Stick {
         Vector2 centre;  // where a touch picks the stick up
@@ -68,6 +69,7 @@ private:
     bool StartJoystick(const ScriptCommand& c, std::vector<InputEvent>& out);
     bool StartLook(const ScriptCommand& c, std::vector<InputEvent>& out);
     bool CheckActive(const ScriptCommand& c);
+    bool CheckNear(const ScriptCommand& c);
     // False when the wait is over (the state came, or the limit passed: an error).
     bool StillWaitingFor(const ScriptCommand& c);
     void Start(Activity a, const ScriptCommand& c);

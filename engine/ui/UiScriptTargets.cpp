@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/FixedTouchField.h"
 #include "engine/ui/FloatingJoystick.h"
@@ -80,7 +81,7 @@ GameObject* UiScriptTargets::FindObject(std::string_view nameOrPath) const {
 ScriptTargets::Element UiScriptTargets::FindElement(std::string_view nameOrPath) {
     GameObject* go = FindObject(nameOrPath);
     if (!go) return {};
-    return {true, go->activeInHierarchy(), ScreenCentre(*go)};
+    return {true, go->activeInHierarchy(), ScreenCentre(*go), go->transform()->position()};
 }
 
 std::optional<ScriptTargets::Stick> UiScriptTargets::Joystick() {

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "engine/input/InputScript.h"
@@ -78,7 +82,9 @@ TEST(InputScriptParse, ErrorsNameTheFileAndLine) {
         {"hold W", "s.txt:1: missing time"},
         {"joystick 2 0 1", "s.txt:1: stick direction must be within -1..1"},
         {"look 10", "s.txt:1: missing pixels y"},
-        {"assert visible X", "s.txt:1: unknown assertion 'visible' (expected 'active' or 'inactive')"},
+        {"assert visible X", "s.txt:1: unknown assertion 'visible' (expected 'active', 'inactive' or 'near')"},
+        {"assert near Player 1 2", "s.txt:1: missing z"},
+        {"assert near Player 1 2 3 -1", "s.txt:1: the distance must not be negative"},
         {"wait 1 &", "s.txt:1: 'wait' cannot run in the background"},
     };
     for (const Case& c : cases) {
@@ -187,10 +193,13 @@ TEST(ScriptPlayerTest, MissingTargetsAndFailedAssertionsStopWithTheLine) {
         {"assert active Nowhere", "run.txt:1: no object named 'Nowhere'"},
         {"joystick 1 0 1", "run.txt:1: there is no active joystick"},
         {"look 1 0", "run.txt:1: there is no active look pad"},
+        {"assert near Shown 0 0 0 1.5",
+         "run.txt:1: assertion failed: 'Shown' is at (3.00, 0.00, 4.00), 5.00 m from (0.00, 0.00, 0.00)"},
+        {"assert near Shown 3 0 4 0\nassert near Nowhere 0 0 0 1", "run.txt:2: no object named 'Nowhere'"},
     };
     FakeTargets t;
     t.elements["Hidden"] = {true, false, {}};
-    t.elements["Shown"] = {true, true, {}};
+    t.elements["Shown"] = {true, true, {}, {3, 0, 4}};
     for (const Case& c : cases) {
         ScriptPlayer p(InputScript::Parse(c.script, "run.txt"), t);
         Frames f = Play(p, 3);
@@ -226,4 +235,52 @@ TEST(ScriptPlayerTest, PassingAssertionsAreTraced) {
 }
 
 }  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+std::string WriteScript(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path) << text;
+    return path.string();
+}
+}  // namespace
+
+// A map's script is its stages' scripts one after another: commands come in
+// file order, errors and failures name the included file and its own line.
+TEST(InputScriptParse, IncludedScriptsKeepTheirOwnNamesAndLines) {
+    const auto dir = std::filesystem::temp_directory_path() / ("script-include-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string stage = WriteScript(dir / "stage.txt", "# a stage\ntap BtnUse\n");
+    const std::string map = WriteScript(dir / "map.txt", "tap BtnPlay\ninclude stage.txt\nwait 1s\n");
+    const InputScript s = InputScript::Load(map);
+    ASSERT_EQ(s.commands().size(), 3u);
+    EXPECT_EQ(s.commands()[1].target, "BtnUse");
+    EXPECT_EQ(s.commands()[1].source, stage);
+    EXPECT_EQ(s.commands()[1].line, 2);
+    EXPECT_EQ(s.commands()[2].source, map);
+
+    FakeTargets t;
+    t.elements["BtnPlay"] = {true, true, {}};
+    ScriptPlayer p(InputScript::Load(map), t);
+    Play(p, 4);
+    EXPECT_EQ(p.error(), stage + ":2: no object named 'BtnUse'");
+
+    WriteScript(dir / "bad.txt", "wait 1s\njump\n");
+    WriteScript(dir / "loop.txt", "include loop.txt\n");
+    const std::pair<std::string, std::string> errors[] = {
+        {"include bad.txt", (dir / "bad.txt").string() + ":2: unknown command 'jump'"},
+        {"include missing.txt", (dir / "m.txt").string() + ":1: cannot open the script '" + (dir / "missing.txt").string() + "'"},
+        {"include loop.txt", (dir / "loop.txt").string() + ":1: scripts include each other too deeply"},
+    };
+    for (const auto& [text, message] : errors) {
+        try {
+            InputScript::Load(WriteScript(dir / "m.txt", text));
+            ADD_FAILURE() << "no error for: " << text;
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace eng
