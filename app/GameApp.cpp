@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "app/StageStart.h"
+
 #include "engine/content/SceneManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Asset.h"
@@ -48,6 +50,10 @@ bool GameApp::Boot(std::string& error) {
         return false;
     }
     eng::Application::SetPersistentDataPath(options_.dataDir);
+    if (options_.stage >= 0) {
+        PrepareStageProfile(options_.stage);
+        continuePending_ = true;
+    }
     eng::AssetDatabase::Get().SetRoot(options_.contentDir);
     ShareMeshesWithPhysics();
     // The ad manager of the start-up scene reaches the SDKs as it is created.
@@ -72,6 +78,7 @@ void GameApp::Frame(float dt) {
     // at the start of the same frame.
     services_->Tick(dt);
     world_->Step(dt);
+    if (continuePending_ && ContinueFromHome()) continuePending_ = false;
 }
 
 bool GameApp::wantsToQuit() const { return eng::Application::quitRequested(); }

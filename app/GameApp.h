@@ -34,6 +34,7 @@ private:
     // Declared before the world so the world's components go first at exit.
     std::unique_ptr<eng::Services> services_;
     std::unique_ptr<eng::World> world_;
+    bool continuePending_ = false;  // --stage: Continue is pressed once the home screen is up
 };
 
 }  // namespace app

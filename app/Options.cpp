@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/StageStart.h"
 #include "engine/services/ServiceSettings.h"
 
 namespace app {
@@ -25,7 +26,9 @@ std::string Usage() {
            "  --validate             check all content, print every error, exit 0 when valid\n"
            "  --seed N               seed for the random numbers (default 1)\n"
            "  --script FILE          play a timed input script\n"
-           "  --autoplay             play the first stage by itself (the shipped input script)\n"
+           "  --autoplay             play the map by itself, as far as it is built (the shipped input script)\n"
+           "  --stage N              start at stage N (0-3) as Continue would, on a fresh temporary profile;\n"
+           "                         with --autoplay, play that stage's shipped script\n"
            "  --trace                print screens, sounds, analytics events and log lines as they happen\n"
            "  --screenshot F:FILE    save frame F as a PNG (may be repeated)\n"
            "  --size WxH             window size (default 1280x720; 720x1280 for portrait)\n"
@@ -96,6 +99,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 if (error.empty()) error = "--frames needs a whole number of frames";
                 return std::nullopt;
             }
+        } else if (a == "--stage") {
+            long n = -1;
+            if (!value(v) || !ParseLong(v, n) || n < 0 || n > kLastStage) {
+                if (error.empty()) error = "--stage needs a stage number from 0 to " + std::to_string(kLastStage);
+                return std::nullopt;
+            }
+            o.stage = static_cast<int>(n);
         } else if (a == "--seed") {
             long s = 0;
             if (!value(v) || !ParseLong(v, s) || s < 0) {

@@ -23,6 +23,7 @@ struct Options {
     std::string script;
     bool trace = false;
     bool autoplay = false;
+    int stage = -1;  // --stage N: start at stage N of the map as Continue would (-1: the home screen)
     std::vector<Screenshot> screenshots;
     std::string size = "1280x720";
     // Services: no network, no ad fill, ads switched off.

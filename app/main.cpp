@@ -127,24 +127,27 @@ int main(int argc, char** argv) {
     }
     if (options->validate) return Validate(*options);
 
-    // Autoplay is the shipped playthrough script, traced.
-    std::filesystem::path scratch;  // the fresh data folder of an autoplay run, removed at the end
+    // Autoplay is the shipped playthrough script, traced: the whole map from the
+    // home screen, or one stage's script with --stage.
+    std::filesystem::path scratch;  // the fresh data folder of an autoplay or --stage run, removed at the end
     if (options->autoplay) {
-        if (options->script.empty()) options->script = options->contentDir + "/scripts/autoplay.txt";
+        if (options->script.empty())
+            options->script = options->contentDir + "/scripts/" +
+                              (options->stage >= 0 ? "stage" + std::to_string(options->stage) : std::string("autoplay")) +
+                              ".txt";
         options->trace = true;
-        // It plays a first run, so it starts from a fresh installation and leaves
-        // the player's own progress alone.
-        if (!options->dataDirGiven) {
-            scratch = std::filesystem::temp_directory_path() / ("horror-adventure-autoplay-" + std::to_string(::getpid()));
-            std::filesystem::remove_all(scratch);
-            options->dataDir = scratch.string();
-        }
         // The player in the script agrees to the consent form and watches ads to the end.
         auto given = [&](const char* flag) {
             return std::find(options->serviceArgs.begin(), options->serviceArgs.end(), flag) != options->serviceArgs.end();
         };
         if (!given("--consent")) options->serviceArgs.insert(options->serviceArgs.end(), {"--consent", "accept"});
         if (!given("--viewer")) options->serviceArgs.insert(options->serviceArgs.end(), {"--viewer", "watch"});
+    }
+    // Both start from a fresh installation and leave the player's own progress alone.
+    if ((options->autoplay || options->stage >= 0) && !options->dataDirGiven) {
+        scratch = std::filesystem::temp_directory_path() / ("horror-adventure-autoplay-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(scratch);
+        options->dataDir = scratch.string();
     }
     // The trace follows the log itself; echoing as well would print every line twice.
     if (options->trace) eng::Trace::Enable(stdout, true);

@@ -1,7 +1,7 @@
 // The shipped autoplay, run as a player would see it: the game binary plays
-// Map1's first stage headless from the home screen to the chapter-complete
-// screen, and its trace must show the screens, sounds and analytics events of
-// that path in order.
+// Map1 headless from the home screen as far as its stages are built, and one
+// stage at a time with --stage; each trace must show the screens, sounds,
+// analytics events, progress keys and list files of that path in order.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -53,6 +53,22 @@ GameRun RunGame(const std::string& name, const std::string& extraArgs) {
     return run;
 }
 
+// The screen, sound, analytics and storage lines, as "screen: show HomeUI",
+// "sound: audio play PickKey" (shortened to "sound: PickKey"), "storage: key Tutorial 1".
+std::vector<std::string> Trail(const GameRun& run) {
+    std::vector<std::string> out;
+    for (const std::string& l : run.lines) {
+        if (l.rfind("sound: audio play ", 0) == 0) out.push_back("sound: " + l.substr(18));
+        else if (l.rfind("screen: ", 0) == 0 || l.rfind("storage: ", 0) == 0) out.push_back(l);
+        else if (l.rfind("analytics: ", 0) == 0 && l.rfind("analytics: ad_impression", 0) != 0) out.push_back(l);
+    }
+    return out;
+}
+
+std::string Tail(const GameRun& run) {
+    return run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
+}
+
 // The lines that start with `prefix`, with the prefix taken off.
 std::vector<std::string> Kind(const GameRun& run, const std::string& prefix) {
     std::vector<std::string> out;
@@ -85,47 +101,105 @@ private:
     static inline GameRun* run_ = nullptr;
 };
 
-TEST_F(Playthrough, AutoplayReachesTheChapterCompleteScreenAndExitsZero) {
-    EXPECT_EQ(run().exitCode, 0) << run().output.substr(run().output.size() > 3000 ? run().output.size() - 3000 : 0);
-    // Exactly this walk through the screens: one death and one revive on the way.
-    const std::vector<std::string> shown = Kind(run(), "screen: show ");
-    EXPECT_EQ(shown, (std::vector<std::string>{"HomeUI", "IntroUI", "GamePlayUI", "LoseUI", "GamePlayUI",
-                                               "WinFullChapterUI"}));
-    // The script's own checks: the HUD gone while the lose screen is up, the end screen up at the end.
-    std::vector<std::string> checks;
-    for (const std::string& a : Kind(run(), "assert: ")) checks.push_back(a.substr(0, a.find(" (line")));
-    EXPECT_TRUE(InOrder(checks, {"inactive GamePlay ok", "active WinFullChapterUI ok"}));
+TEST_F(Playthrough, AutoplayPlaysStageZeroAsFarAsItIsBuiltAndExitsZero) {
+    EXPECT_EQ(run().exitCode, 0) << Tail(run());
+    EXPECT_EQ(Kind(run(), "screen: show "), (std::vector<std::string>{"HomeUI", "IntroUI", "GamePlayUI"}));
+    // The script's own checks: the walk never went astray and ended in the playroom.
+    const std::vector<std::string> checks = Kind(run(), "assert: ");
+    EXPECT_FALSE(checks.empty());
+    for (const std::string& a : checks) EXPECT_NE(a.find(" ok (line"), std::string::npos) << a;
 }
 
-TEST_F(Playthrough, SoundsFollowThePickUpsDoorsDeathAndLiftRide) {
-    EXPECT_TRUE(InOrder(Kind(run(), "sound: audio play "), {
-                                                               "BackGround",        // home
-                                                               "BackGroundIngame",  // the run starts
-                                                               "PickKey",           // the remote
-                                                               "map1VoiceC2",       // its tutorial line
-                                                               "PickKey",           // the key
-                                                               "OpenDoorKey",       // the key door takes it
-                                                               "OpenDoor",
-                                                               "LoseScreen",      // caught by the monster
-                                                               "OpenDoorNotKey",  // the button door
-                                                               "OpenDoor",
-                                                               "Wipers",  // the lift's lever
-                                                               "MoveEvelator",
-                                                               "WinScreen",
-                                                           }));
-    // The key door was never tried without the key.
-    for (const std::string& s : Kind(run(), "sound: audio play ")) EXPECT_NE(s, "NotOpenDoorKey");
+// A new game on a fresh profile: the home screen's first-run keys, the new game's
+// stage keys and started-level list, the opening skipped, the suggestion tapped
+// away, then the remote with its use tutorial, the key and the key door.
+TEST_F(Playthrough, TheTrailOfANewGameComesInOrder) {
+    EXPECT_TRUE(InOrder(Trail(run()), {
+        "sound: BackGround", "screen: show HomeUI",
+        "storage: key First_Game 1", "storage: key Save_Sensitivity 0.5",
+        "storage: key SAVE_ClickRemoteDroneFirst 0", "storage: key SAVE_ClickTeleDroneFirst 0",
+        "storage: key Save_level_Game 0", "storage: key Save_RemoteControl 0", "storage: key Save_DroneControl 0",
+        "storage: key Save_Drop_Hide_Tutorials 0", "storage: key Save_IntroGame 0",
+        "storage: key Save_DroneControlFirst 0",
+        "screen: show IntroUI", "sound: BackGroundIngame", "analytics: PLAY_LEVEL_001",
+        "storage: file fbLevelStartMap.vyr [\"\", START_LEVEL_001]", "analytics: START_LEVEL_001",
+        "screen: show GamePlayUI", "storage: key Save_IntroGame 1",
+        "storage: key Save_Drop_Hide_Tutorials 1",
+        // The remote: its use tutorial and voice line, the drone still without batteries.
+        "sound: PickKey", "storage: key Tutorial 1", "sound: map1VoiceC2",
+        "storage: key Save_DroneControl 0", "storage: key Save_RemoteControl 1",
+        // The key, then the key door it opens.
+        "sound: PickKey", "analytics: CLICK_KEY_TUTORIALS", "storage: key CLICK_KEY_TUTORIALS 1",
+        "sound: OpenDoorKey", "sound: OpenDoor",
+    }));
+    // The key door was never tried without the key; the stage was started once.
+    const std::vector<std::string> trail = Trail(run());
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "sound: NotOpenDoorKey"), 0);
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: START_LEVEL_001"), 1);
 }
 
-TEST_F(Playthrough, AnalyticsRecordTheStartDeathReviveAndWin) {
-    std::vector<std::string> events;
-    for (const std::string& e : Kind(run(), "analytics: "))
-        if (e.rfind("ad_impression", 0) != 0) events.push_back(e);
-    EXPECT_TRUE(InOrder(events, {"PLAY_LEVEL_001", "START_LEVEL_001", "CLICK_KEY_TUTORIALS", "LOSE_LEVEL_001",
-                                 "VIDEO_REWARD_AD_SHOW", "CHECK_REVIVE 1", "WIN_LEVEL_001"}));
-    // One life lost, one revive bought.
-    EXPECT_EQ(std::count(events.begin(), events.end(), "LOSE_LEVEL_001"), 1);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "CHECK_REVIVE 1"), 1);
+// The map's last stage from Continue: the monster of the lift hall catches the
+// player once, the revive puts them at the vestibule's checkpoint out of its
+// reach, and the lift ends the map on the chapter-complete screen.
+TEST(StagePlaythrough, StageThreeEndsTheMapWithTheLiftAfterOneDeathAndRevive) {
+    const GameRun run = RunGame("stage3", "--autoplay --stage 3");
+    ASSERT_EQ(run.exitCode, 0) << Tail(run);
+    EXPECT_EQ(Kind(run, "screen: show "),
+              (std::vector<std::string>{"HomeUI", "GamePlayUI", "LoseUI", "GamePlayUI", "WinFullChapterUI"}));
+    EXPECT_TRUE(InOrder(Trail(run), {
+        "storage: key Save_level_Game 3",
+        "analytics: PLAY_LEVEL_004",
+        "sound: BackGround", "analytics: LOSE_LEVEL_004", "sound: LoseScreen", "screen: show LoseUI",
+        "analytics: VIDEO_REWARD_AD_SHOW", "sound: BackGroundIngame", "screen: show GamePlayUI",
+        "analytics: CHECK_REVIVE 1",
+        "sound: OpenDoorNotKey", "sound: Wipers", "sound: MoveEvelator",
+        "sound: BackGround", "analytics: WIN_LEVEL_004", "sound: WinScreen", "screen: show WinFullChapterUI",
+        "storage: key Level_End 1",
+    }));
+    const std::vector<std::string> trail = Trail(run);
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: LOSE_LEVEL_004"), 1);
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: CHECK_REVIVE 1"), 1);
+    // The stage had been started on the way there: Continue does not send its start again,
+    // and the map number is left alone.
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: START_LEVEL_004"), 0);
+    for (const std::string& l : trail) EXPECT_NE(l.rfind("storage: key Level ", 0), 0u) << l;
+}
+
+// --stage N starts where Continue at stage N would: the stage's keys on a fresh
+// profile, the player at the stage's load point, its play event and no new start.
+TEST(StagePlaythrough, EachStageStartsAtItsLoadPointAsContinueWould) {
+    struct Case {
+        int stage;
+        const char* near;  // x y z r of the load point
+        const char* play;
+    };
+    const Case cases[] = {
+        {0, "0 3.7 -31 0.6", "analytics: PLAY_LEVEL_001"},
+        {1, "100 0.1 -25 0.3", "analytics: PLAY_LEVEL_002"},
+        {2, "200 0.1 40 0.3", "analytics: PLAY_LEVEL_003"},
+        {3, "300 0.1 -28 0.3", "analytics: PLAY_LEVEL_004"},
+    };
+    for (const Case& c : cases) {
+        const fs::path script = fs::temp_directory_path() / ("stage-start-" + std::to_string(::getpid()) + ".txt");
+        std::ofstream(script) << "wait active GamePlay 15s\nassert near Player " << c.near << "\n";
+        const GameRun run = RunGame("stage" + std::to_string(c.stage),
+                                    "--consent accept --viewer watch --trace --stage " + std::to_string(c.stage) +
+                                        " --script '" + script.string() + "'");
+        fs::remove(script);
+        EXPECT_EQ(run.exitCode, 0) << "stage " << c.stage << "\n" << Tail(run);
+        const std::string level = "storage: key Save_level_Game " + std::to_string(c.stage);
+        EXPECT_TRUE(InOrder(Trail(run), {level, "screen: show HomeUI", "screen: show GamePlayUI", c.play}))
+            << "stage " << c.stage;
+        const std::string start = "analytics: START_LEVEL_00" + std::to_string(c.stage + 1);
+        const std::vector<std::string> trail = Trail(run);
+        EXPECT_EQ(std::count(trail.begin(), trail.end(), start), 0) << "stage " << c.stage;
+        // The drone is in hand from stage 1 on; stage 2 takes it away again.
+        EXPECT_EQ(std::find(trail.begin(), trail.end(), "storage: key Save_DroneControl 2") != trail.end(), c.stage >= 1)
+            << "stage " << c.stage;
+        if (c.stage == 2) {
+            EXPECT_TRUE(InOrder(trail, {"screen: show HomeUI", "storage: key Save_DroneControl 0"}));
+        }
+    }
 }
 
 // A run that cannot reach its goal must fail loudly, naming the line it stuck on,
