@@ -1,0 +1,522 @@
+#!/usr/bin/env python3
+"""Writes content/templates/maps/Map1.json: the first map's four stages.
+
+The rooms are laid out here as boxes (x a..b, z c..d, floor y, height h) and
+turned into floor, wall and ceiling blocks with their doorways cut out, so a
+room can be moved or resized by editing one line. Stage coordinates are local
+to the stage's root; the map-wide points (checkpoints, load and recall points)
+are written in map coordinates. Run from the repository root:
+
+    python3 tools/content/make_map1.py
+
+content/scripts/autoplay.txt and stage*.txt walk these rooms by fixed
+distances: moving a spawn point, a pick-up or a doorway means retiming them.
+"""
+import json
+import os
+
+WALL_T = 0.3  # wall and ceiling thickness
+FLOOR_T = 0.5
+DOOR_W, DOOR_H = 2.5, 2.6
+
+STAGE_ORIGIN = [(0, 0, 0), (100, 0, 0), (200, 0, 0), (300, 0, 0)]
+
+
+def r(v):
+    return [round(float(c), 4) for c in v]
+
+
+def mat(materials):
+    return [{"type": "MeshRenderer", "materials": materials}]
+
+
+def block(name, lo, hi, tpl="Wall", materials=None, **extra):
+    """A solid box from corner lo to corner hi."""
+    centre = [(a + b) / 2 for a, b in zip(lo, hi)]
+    size = [abs(b - a) for a, b in zip(lo, hi)]
+    o = {"template": tpl, "name": name, "position": r(centre), "scale": r(size)}
+    if materials:
+        o["components"] = mat(materials)
+    o.update(extra)
+    return o
+
+
+def wall_with_gaps(name, axis, fixed, a0, a1, y0, y1, gaps, materials=None):
+    """A wall along `axis` ('x' or 'z') at the other coordinate `fixed`, from a0
+    to a1 and y0 to y1, with doorways gaps = [(centre, width, bottom, top)]
+    (bottom/top relative to y0)."""
+    out = []
+    cuts = sorted(gaps)
+    pos = a0
+    n = 0
+
+    def piece(lo_a, hi_a, lo_y, hi_y):
+        nonlocal n
+        if hi_a - lo_a < 1e-3 or hi_y - lo_y < 1e-3:
+            return
+        t = WALL_T / 2
+        if axis == "x":
+            lo, hi = (lo_a, lo_y, fixed - t), (hi_a, hi_y, fixed + t)
+        else:
+            lo, hi = (fixed - t, lo_y, lo_a), (fixed + t, hi_y, hi_a)
+        out.append(block(f"{name}{n}", lo, hi, materials=materials))
+        n += 1
+
+    for (c, w, bottom, top) in cuts:
+        g0, g1 = c - w / 2, c + w / 2
+        piece(pos, g0, y0, y1)
+        piece(g0, g1, y0, y0 + bottom)  # sill
+        piece(g0, g1, y0 + top, y1)  # lintel
+        pos = g1
+    piece(pos, a1, y0, y1)
+    return out
+
+
+def room(name, x0, x1, z0, z1, y, h, doors=None, walls="NSWE", floor=True, ceiling=True,
+         floor_mat=None, wall_mat=None, lamps=(), lamp_color=None, extra=()):
+    """A room: floor top at y, ceiling at y+h. doors: {side: [(centre, width, bottom, top)]}."""
+    doors = doors or {}
+    kids = []
+    if floor:
+        kids.append(block("Floor", (x0, y - FLOOR_T, z0), (x1, y, z1), tpl="Floor", materials=floor_mat))
+    if ceiling:
+        kids.append(block("Ceiling", (x0 - WALL_T / 2, y + h, z0 - WALL_T / 2),
+                          (x1 + WALL_T / 2, y + h + WALL_T, z1 + WALL_T / 2)))
+    if "S" in walls:
+        kids += wall_with_gaps("SouthWall", "x", z0, x0 - WALL_T / 2, x1 + WALL_T / 2, y, y + h, doors.get("S", []), wall_mat)
+    if "N" in walls:
+        kids += wall_with_gaps("NorthWall", "x", z1, x0 - WALL_T / 2, x1 + WALL_T / 2, y, y + h, doors.get("N", []), wall_mat)
+    if "W" in walls:
+        kids += wall_with_gaps("WestWall", "z", x0, z0, z1, y, y + h, doors.get("W", []), wall_mat)
+    if "E" in walls:
+        kids += wall_with_gaps("EastWall", "z", x1, z0, z1, y, y + h, doors.get("E", []), wall_mat)
+    for i, (lx, lz) in enumerate(lamps):
+        kids.append(lamp(f"Lamp{i}", (lx, y + h, lz), lamp_color))
+    kids += list(extra)
+    return {"name": name, "children": kids}
+
+
+def lamp(name, pos, color=None, intensity=None, rng=None):
+    o = {"template": "Lamp", "name": name, "position": r(pos)}
+    if color or intensity or rng:
+        light = {"type": "Light", "color": color or [1, 0.82, 0.6, 1], "intensity": intensity or 1.6,
+                 "range": rng or 11}
+        bulb = {"components": [light]}
+        if color:
+            bulb["components"].insert(0, {"type": "MeshRenderer", "materials": ["WarningRed"]})
+        o["overrides"] = {"Bulb": bulb}
+    return o
+
+
+def door_gap(centre, width=DOOR_W, height=DOOR_H, sill=0.0):
+    return (centre, width, sill, sill + height)
+
+
+def point(name, oid, pos):
+    return {"name": name, "id": oid, "position": r(pos)}
+
+
+def zone(name, pos, size, comps, oid=None, active=True):
+    o = {"name": name, "position": r(pos),
+         "components": [{"type": "BoxCollider", "isTrigger": True, "size": r(size)}] + comps}
+    if oid:
+        o["id"] = oid
+    if not active:
+        o["active"] = False
+    return o
+
+
+def checkpoint(name, pos, size, index):
+    return zone(name, pos, size, [{"type": "SpawnAgainPlayer", "vtSpawn": index}])
+
+
+def marker(name, pos, size, materials, oid=None, collider=True, **extra):
+    """A visible greybox object (pick-up stand-in, prop, sign)."""
+    comps = [{"type": "MeshRenderer", "mesh": "Cube", "materials": materials}]
+    if collider:
+        comps.append({"type": "BoxCollider"})
+    o = {"name": name, "position": r(pos), "scale": r(size), "components": comps}
+    if oid:
+        o["id"] = oid
+    o.update(extra)
+    return o
+
+
+# ---------------------------------------------------------------- stage 0
+def stage0():
+    kids = []
+
+    # R0 arrival shaft: the cabin starts 3.6 m up and is lowered by the tutorial's dismissal.
+    kids.append(room("R0Shaft", -2, 2, -33, -29, 0, 8, walls="SWE", lamps=[(0, -31)],
+                     extra=[block("ShaftHead", (-2.15, 2.6, -29.15), (2.15, 8, -28.85)),
+                            block("ShaftDoorWestJamb", (-2.15, 0, -29.15), (-1.25, 2.6, -28.85)),
+                            block("ShaftDoorEastJamb", (1.25, 0, -29.15), (2.15, 2.6, -28.85))]))
+    kids.append(arrival_cabin())
+
+    # R1 start room.
+    r1 = room("R1StartRoom", -5, 5, -29, -14, 0, 4, walls="WE", lamps=[(0, -25), (0, -18)],
+              floor_mat=["PlayroomCarpet"])
+    r1["children"] += [
+        block("SouthWallWest", (-5.15, 0, -29.15), (-2.15, 4, -28.85)),
+        block("SouthWallEast", (2.15, 0, -29.15), (5.15, 4, -28.85)),
+        block("SouthWallHead", (-2.15, 2.6, -29.15), (2.15, 4, -28.85)),
+        {"template": "Pedestal", "name": "RemoteStand", "position": [0, 0.7, -22.5], "scale": [0.6, 1.4, 0.6]},
+        {"template": "RemoteControl", "id": "remote", "name": "RemoteControl", "position": [0, 1.6, -22.5],
+         "components": [{"type": "BoxCollider", "size": [1.6, 5, 1]},
+                        {"type": "Items", "setActiveConditionTrue": ["@battery1", "@battery2"]},
+                        {"type": "SavePosItem", "nameItem": "REMOTECONTROL", "objTransform": "@remote"}]},
+        block("Shelf", (-4.9, 1.0, -17.6), (-3.6, 1.1, -16.4), materials=["CrateWood"]),
+        battery("Battery1", "battery1", (-4, 1.2, -17), 1),
+        {"template": "Crate", "name": "EggCrate", "position": [3, 0.45, -19.5], "scale": [0.9, 0.9, 0.9]},
+        {"template": "Key", "id": "key0", "name": "Key0", "position": [3, 0.93, -19.5],
+         "components": [{"type": "BoxCollider", "size": [2.5, 30, 3]},
+                        {"type": "Items", "id": 0, "nameReward": "Key"}]},
+        marker("Phone", (-3.5, 0.9, -24), (0.15, 0.02, 0.3), ["RustyMetal"]),
+        {"template": "Crate", "name": "PhoneTable", "position": [-3.5, 0.4, -24], "scale": [0.8, 0.8, 0.8]},
+        marker("Pencils", (3.6, 0.05, -26), (0.4, 0.1, 0.1), ["WarningRed"], collider=False),
+    ]
+    kids.append(r1)
+
+    # The key door between the start room and the playroom (reader left of the door).
+    kids.append({"template": "KeyDoor", "id": "keyDoor", "name": "KeyDoor", "position": [0, 0, -14],
+                 "rotation": [0, 180, 0], "scale": [0.8, 1.04, 1],
+                 "overrides": {
+                     "Panel": {"components": [{"type": "Items", "id": 0, "nameReward": "Door"},
+                                              {"type": "BoxCollider", "size": [3, 3, 1]},
+                                              {"type": "MeshRenderer", "materials": ["RustyMetal", "Indicator"]}],
+                               "scale": [0.4, 0.3, 0.1]},
+                     "LeafLeft": {"components": mat(["RustyMetal"])},
+                     "LeafRight": {"components": mat(["RustyMetal"])}}})
+
+    kids.append(playroom())
+    kids += upper_rooms()
+
+    # Checkpoint and reset objects of the stage.
+    kids.append({"name": "KangarooRoot", "id": "kangarooRoot"})
+    kids.append({"name": "AfterIntro", "id": "afterIntro", "active": False,
+                 "children": [lamp("WarningLamp", (-4, 4, -20), [1, 0.15, 0.1, 1], 2.2, 9)]})
+    kids.append({"name": "IntroGroup", "id": "introGroup", "children": [
+        marker("GlassHatch", (-4.9, 1.2, -20), (0.1, 1.6, 1.6), ["RustyMetal"], collider=False),
+        marker("StickOnFloor", (-4, 0.05, -19), (0.08, 0.08, 1.4), ["CrateWood"], collider=False)]})
+    kids.append({"name": "RewardTeleports", "children": [
+        point("Tele0", "vt1_0", (9, 3.1, 3)), point("Tele1", "vt1_1", (8, 3.1, 7)),
+        point("Tele2", "vt1_2", (0, 3.1, 8)), point("Tele3", "vt1_3", (-8, 5.6, 15)),
+        point("Tele4", "vt1_4", (6, 5.6, 18.5))]})
+    return {"name": "Stage0", "id": "stage0", "position": [0, 0, 0], "active": True, "children": kids}
+
+
+def battery(name, oid, pos, bid):
+    """A drone battery on its shelf; shown once the remote is taken."""
+    o = marker(name, pos, (0.2, 0.35, 0.2), ["Indicator"], oid=oid)
+    o["components"].append({"type": "SavePosItem", "nameItem": "BATTERIES", "objTransform": f"@{oid}"})
+    return o
+
+
+def arrival_cabin():
+    """The arrival lift: a 3 x 3 cage under an anchor scaled x100 (its parts at 1/100)."""
+    s = 0.01
+    def part(name, lo, hi, materials):
+        c = [(a + b) / 2 * s for a, b in zip(lo, hi)]
+        z = [abs(b - a) * s for a, b in zip(lo, hi)]
+        return {"name": name, "position": r(c), "scale": [round(v, 6) for v in z],
+                "components": [{"type": "MeshRenderer", "mesh": "Cube", "materials": materials},
+                               {"type": "BoxCollider"}]}
+    cabin = {"name": "Cabin", "id": "arrivalCabin", "position": [0, 0.0301, 0.0138],
+             "components": [
+                 {"type": "TweenAnimation", "animationType": "LocalMove", "endValueV3": [0, 0.0008, 0],
+                  "isRelative": True, "duration": 1.5, "loops": -1, "loopType": "Yoyo", "easeType": "InOutSine"},
+                 {"type": "TweenVisualManager"}],
+             "children": [
+                 part("Floor", (-1.5, -0.1, -1.5), (1.5, 0, 1.5), ["RustyMetal"]),
+                 part("BackWall", (-1.5, 0, -1.5), (1.5, 2.4, -1.4), ["RustyMetal"]),
+                 part("WestWall", (-1.5, 0, -1.5), (-1.4, 2.4, 1.5), ["RustyMetal"]),
+                 part("EastWall", (1.4, 0, -1.5), (1.5, 2.4, 1.5), ["RustyMetal"]),
+                 part("Roof", (-1.5, 2.4, -1.5), (1.5, 2.5, 1.5), ["RustyMetal"])]}
+    return {"name": "ArrivalLift", "position": [0, 0.59, -32.38], "scale": [100, 100, 100], "children": [cabin]}
+
+
+def playroom():
+    """R2: the playroom and its ledges, 8 m high; the balcony door leads on at 5.5 m."""
+    kids = []
+    y = 0
+    kids.append(block("Floor", (-11, -FLOOR_T, -14), (11, 0, 16), tpl="Floor", materials=["PlayroomCarpet"]))
+    kids.append(block("FloorNorthWest", (-11, -FLOOR_T, 16), (-5, 0, 20), tpl="Floor", materials=["PlayroomCarpet"]))
+    kids.append(block("FloorNorthEast", (1, -FLOOR_T, 16), (11, 0, 20), tpl="Floor", materials=["PlayroomCarpet"]))
+    # The pit under the cloud's run: 2 m deep, red-lit.
+    kids.append(block("PitFloor", (-5, -2.5, 16), (1, -2, 20), tpl="Floor", materials=["WarningRed"]))
+    kids.append(block("PitWallWest", (-5.15, -2, 16), (-4.85, 0, 20)))
+    kids.append(block("PitWallSouth", (-5, -2, 15.85), (1, 0, 16.15)))
+    kids.append(block("PitWallEast", (0.85, -2, 16), (1.15, 0, 20)))
+    kids.append(zone("PitDeath", (-2, -1.5, 18), (6, 1, 4), [], oid="cloudPitZone"))
+    kids.append(block("Ceiling", (-11.15, 8, -14.15), (11.15, 8.3, 20.15)))
+    kids += wall_with_gaps("SouthWall", "x", -14, -11.15, 11.15, y, 8, [door_gap(0, 2.56)])
+    kids += wall_with_gaps("NorthWall", "x", 20, -11.15, 11.15, -2, 8 + 0.0, [(8, DOOR_W, 7.5, 7.5 + DOOR_H)])
+    kids += wall_with_gaps("WestWall", "z", -11, -14, 20, y, 8, [])
+    kids += wall_with_gaps("EastWall", "z", 11, -14, 20, y, 8, [])
+    # Ledges: A and B at 3 m, C and the balcony at 5.5 m (a 2 m jump reaches none from below).
+    kids.append(block("LedgeA", (6, 0, 0), (11, 3, 8), materials=["LedgeYellow"]))
+    kids.append(block("LedgeB", (-3, 0, 6), (3, 3, 12), materials=["LedgeYellow"]))
+    kids.append(block("LedgeC", (-11, 0, 12), (-5, 5.5, 20), materials=["LedgeYellow"]))
+    kids.append(block("Balcony", (1, 0, 17), (11, 5.5, 20), materials=["LedgeYellow"]))
+    # The balcony's front rail keeps a pawn on the cloud run from walking off east.
+    kids.append(checkpoint("CheckPoint1", (0, 1.5, -12.5), (2.5, 3, 1), 1))
+    kids.append(battery("Battery2", "battery2", (8, 0.3, -8), 2))
+    # Drone buttons on the walls and the vent; their doors and moves come with the drone.
+    kids.append(marker("DroneButton1", (10.8, 6, -4), (0.1, 0.4, 0.4), ["Indicator"], oid="droneButton1"))
+    kids.append(marker("DroneButton2", (-3, 6.5, 4), (0.4, 0.4, 0.1), ["Indicator"], oid="droneButton2"))
+    kids.append(marker("DroneButton3", (0, 7, 19.6), (0.4, 0.4, 0.1), ["Indicator"], oid="droneButton3"))
+    kids.append(block("Vent", (-0.8, 6.3, 19.0), (0.8, 7.7, 19.85), materials=["RustyMetal"]))
+    kids.append(marker("DroneButton4", (6, 7.8, 12), (0.4, 0.1, 0.4), ["Indicator"], oid="droneButton4"))
+    # What the buttons bring: springboard, boxing arm, toy box, cloud.
+    kids.append(marker("Springboard", (9, 0.15, -1), (1.6, 0.3, 1.6), ["WarningRed"], oid="springboard"))
+    kids.append({"name": "BoxingArmHinge", "id": "boxingArm", "position": [3, 3, 7], "children": [
+        marker("Arm", (0, 0.15, 2), (1, 0.3, 4), ["CrateWood"])]})
+    kids.append(marker("Sandbag", (-1, 3.8, 9), (0.8, 1.6, 0.8), ["CrateWood"]))
+    for i, (bx, bz) in enumerate([(-2, 7), (1, 11), (2, 10)]):
+        kids.append({"template": "Crate", "name": f"PushBlock{i}", "position": [bx, 3.4, bz], "scale": [0.8, 0.8, 0.8]})
+    kids.append({"template": "Crate", "name": "ToyBox", "id": "toyBox", "position": [-4, 1.5, 13], "scale": [1.6, 3, 1.6]})
+    kids.append(marker("Cloud", (-4, 5.35, 18), (2, 0.3, 2), ["CloudWhite"], oid="cloud"))
+    kids.append(marker("ToyCupboard", (10.6, 6.5, 18.5), (0.7, 2, 1.6), ["CrateWood"]))
+    kids.append({"template": "Key", "id": "key1", "name": "SpareKey", "position": [4, 5.6, 18.5],
+                 "components": [{"type": "Items", "id": 1, "nameReward": "Key"}]})
+    for i, (lx, lz) in enumerate([(0, -8), (-6, 4), (6, 4), (0, 14), (8, 14)]):
+        kids.append(lamp(f"Lamp{i}", (lx, 8, lz)))
+    kids.append(lamp("BalconyLamp", (8, 8, 18.5), None, 2.0, 8))
+    return {"name": "R2Playroom", "children": kids}
+
+
+def upper_rooms():
+    out = []
+    # R3 glass gallery, at the balcony's height.
+    out.append(room("R3GlassGallery", 4, 12, 20, 30, 5.5, 4, walls="WE", lamps=[(8, 25)],
+                    extra=[marker("RevealWheel", (8, 6.4, 22), (0.8, 0.8, 0.15), ["RustyMetal"], oid="revealWheel"),
+                           marker("GlassesWheel", (5, 6.5, 28), (0.6, 0.6, 0.12), ["RustyMetal"], oid="glassesWheel"),
+                           {"name": "PartitionPivot", "id": "partition", "position": [8, 5.5, 29.5], "children": [
+                               marker("Partition", (0, 1.3, 0), (2.5, 2.6, 0.1), ["GlassBlue"])]}]))
+    out[-1]["children"] += wall_with_gaps("NorthWall", "x", 30, 3.85, 12.15, 5.5, 9.5, [door_gap(8)])
+    out[-1]["children"].append(block("SouthWallHigh", (3.85, 8, 19.85), (12.15, 9.5, 20.15)))
+    # R4 stick corridor to the pen door.
+    out.append(room("R4StickCorridor", 6, 10, 30, 44, 5.5, 3.5, walls="WE", lamps=[(8, 34), (8, 41)],
+                    extra=[marker("PenPanelWest", (7.35, 6.8, 44), (1.3, 2.6, 0.15), ["RustyMetal"]),
+                           marker("PenPanelEast", (8.65, 6.8, 44), (1.3, 2.6, 0.15), ["RustyMetal"]),
+                           marker("Stick", (8, 6.7, 43.8), (2.4, 0.08, 0.08), ["CrateWood"], oid="stick")]))
+    out[-1]["children"] += wall_with_gaps("NorthWall", "x", 44, 5.85, 10.15, 5.5, 9.0, [door_gap(8)])
+    # R5 vestibule.
+    out.append(room("R5Vestibule", 6, 10, 44, 48, 5.5, 3.5, walls="WE", lamps=[(8, 46)],
+                    extra=[checkpoint("CheckPoint2", (8, 7, 46), (4, 3, 1), 2)]))
+    out.append(kangaroo_hall())
+    # R7 plate corridor with its pit.
+    y = 5.5
+    r7 = room("R7PlateCorridor", 10, 15, 84, 100, y, 4, walls="WE", floor=False, lamps=[(12.5, 87), (12.5, 97)])
+    r7["children"] += [
+        block("FloorSouth", (10, y - FLOOR_T, 84), (15, y, 90), tpl="Floor"),
+        block("FloorNorth", (10, y - FLOOR_T, 94), (15, y, 100), tpl="Floor"),
+        block("PitBottom", (10, y - 3.5, 90), (15, y - 3, 94), tpl="Floor", materials=["WarningRed"]),
+        block("PitWallSouth", (10, y - 3, 89.85), (15, y, 90.15)),
+        block("PitWallNorth", (10, y - 3, 93.85), (15, y, 94.15)),
+        zone("PlatePitDeath", (12.5, y - 2.5, 92), (5, 1, 4), [], oid="platePitZone"),
+        marker("Plate", (12.5, y - 0.1, 92), (5, 0.2, 4), ["RustyMetal"], oid="plate")]
+    r7["children"] += wall_with_gaps("NorthWall", "x", 100, 9.85, 15.15, y, y + 4, [door_gap(12.5)])
+    out.append(r7)
+    # R8 slide gallery: two slides in the north wall, the note says which.
+    r8 = room("R8SlideGallery", 6, 18, 100, 110, y, 4, walls="WEN", lamps=[(12, 104)],
+              extra=[checkpoint("CheckPoint5", (12.5, y + 1.5, 101), (4, 3, 1), 5),
+                     marker("RedSlide", (9, y + 0.3, 108.5), (2, 0.6, 3), ["WarningRed"], oid="redSlide"),
+                     marker("BlueSlide", (15, y + 0.3, 108.5), (2, 0.6, 3), ["SlideBlue"], oid="blueSlide"),
+                     marker("NoteBlue", (12, y + 1.6, 109.8), (0.6, 0.8, 0.05), ["SlideBlue"], collider=False)])
+    r8["children"] += wall_with_gaps("SouthWallWest", "x", 100, 5.85, 10.15, y, y + 4, [])
+    r8["children"] += wall_with_gaps("SouthWallEast", "x", 100, 15, 18.15, y, y + 4, [])
+    out.append(r8)
+    return out
+
+
+def kangaroo_hall():
+    y = 5.5
+    hall = room("R6KangarooHall", 0, 16, 48, 84, y, 5, walls="WE", lamps=[(3.5, 60), (12.5, 60), (3.5, 76), (12.5, 76), (8, 52)])
+    k = hall["children"]
+    k += wall_with_gaps("SouthWall", "x", 48, -0.15, 16.15, y, y + 5, [door_gap(8)])
+    k += wall_with_gaps("NorthWall", "x", 84, -0.15, 16.15, y, y + 5, [door_gap(12.5)])
+    # The divider between the kangaroo's west lane and the player's east lane, with its window.
+    k.append(block("DividerSouth", (7, y, 56), (9, y + 5, 60)))
+    k.append(block("DividerWindowSill", (7, y, 60), (9, y + 1, 64)))
+    k.append(block("DividerWindowHead", (7, y + 2.5, 60), (9, y + 5, 64)))
+    k.append(block("DividerNorth", (7, y, 64), (9, y + 5, 84)))
+    k.append(marker("Cage", (3.5, y + 1, 87.5), (3, 2, 3), ["RustyMetal"], collider=False))
+    k.append(marker("PenSign", (3.5, y + 3, 83.8), (2, 0.5, 0.1), ["WarningRed"], collider=False))
+    return hall
+
+
+# ---------------------------------------------------------------- stages 1-3
+def stage1():
+    # The depot's south doorway is where the slide from stage 0 comes in.
+    kids = [room("R0Depot", -10, 10, -30, -8, 0, 7, doors={"S": [(0, 3, 0, 7)]}, lamps=[(0, -25), (0, -14)]),
+            {"name": "DoorIntact", "id": "doorWhole", "position": [-2, 1, -4], "scale": [3, 2, 0.2],
+             "components": [{"type": "MeshRenderer", "mesh": "Cube"}]},
+            {"name": "DoorBroken", "id": "doorBroken", "active": False, "position": [-2, 0.1, -4],
+             "scale": [3, 0.2, 2], "components": [{"type": "MeshRenderer", "mesh": "Cube"}]},
+            {"name": "KangarooRoot2", "id": "kangaroo2", "position": [-5, 0, -4]},
+            {"name": "CrashZone", "id": "boxEnd2", "position": [6, 1, 18],
+             "components": [{"type": "BoxCollider", "isTrigger": True, "size": [3, 3, 2]}]},
+            {"name": "Batteries", "children": [point("BatteryA", "bat2_0", (8, 0.6, -20)),
+                                               point("BatteryB", "bat2_1", (8, 0.6, -12))]},
+            {"name": "Toys", "children": [point(f"Toy{i}", f"toyPick{i}", (8.5, 0.4, -16 + i)) for i in range(3)]},
+            {"name": "ToysLoaded", "children": [dict(point(f"Toy{i}", f"toyRel{i}", (6, 1.2, -12 - i)), active=False)
+                                                for i in range(3)]}]
+    return {"name": "Stage1", "id": "stage1", "position": [100, 0, 0], "active": False, "children": kids}
+
+
+def stage2():
+    kids = [room("R0Lobby", -6, 6, 30, 44, 0, 4, lamps=[(0, 37)]),
+            point("Flower", "flower3", (-9, 5.5, 15))]
+    return {"name": "Stage2", "id": "stage2", "position": [200, 0, 0], "active": False, "children": kids}
+
+
+def stage3():
+    """The landing, a plain corridor standing in for the pump room and the thorn
+    hall, the vestibule, and the lift hall with its monster and the map-ending lift."""
+    kids = [room("R0Landing", -4, 4, -30, -22, 0, 4, walls="SWE", lamps=[(0, -26)]),
+            room("Corridor", -2, 2, -22, 34, 0, 4, walls="WE", lamps=[(0, -10), (0, 6), (0, 22)]),
+            room("R3Vestibule", -4, 4, 34, 46, 0, 4, walls="WE", lamps=[(0, 40)],
+                 extra=[checkpoint("CheckPoint2", (0, 1.5, 35), (4, 3, 1), 2)])]
+    kids[0]["children"] += wall_with_gaps("NorthWall", "x", -22, -4.15, 4.15, 0, 4, [(0, 4, 0, 4)])
+    kids[2]["children"] += wall_with_gaps("SouthWall", "x", 34, -4.15, 4.15, 0, 4, [(0, 4, 0, 4)])
+    hall = room("R4LiftHall", -12, 12, 46, 76, 0, 6, walls="WEN", floor=False,
+                lamps=[(-8, 56), (-8, 70), (6, 56), (6, 70)])
+    # The floor leaves the lift's shaft open: x 6.5..9.5, z 72.5..75.5.
+    hall["children"] += [
+        block("Floor", (-12, -FLOOR_T, 46), (6.5, 0, 76), tpl="Floor"),
+        block("FloorEast", (9.5, -FLOOR_T, 46), (12, 0, 76), tpl="Floor"),
+        block("FloorSouth", (6.5, -FLOOR_T, 46), (9.5, 0, 72.5), tpl="Floor"),
+        block("FloorNorth", (6.5, -FLOOR_T, 75.5), (9.5, 0, 76), tpl="Floor"),
+        block("ShaftWest", (6.35, -5.5, 72.5), (6.65, -FLOOR_T, 75.5)),
+        block("ShaftEast", (9.35, -5.5, 72.5), (9.65, -FLOOR_T, 75.5)),
+        block("ShaftSouth", (6.5, -5.5, 72.35), (9.5, -FLOOR_T, 72.65)),
+        block("ShaftNorth", (6.5, -5.5, 75.35), (9.5, -FLOOR_T, 75.65))]
+    hall["children"] += wall_with_gaps("SouthWall", "x", 46, -12.15, 12.15, 0, 6, [door_gap(0, 4, 4)])
+    hall["children"].append({
+        "template": "PatrollingMonster", "id": "wobwob", "name": "WobWob", "position": [-8, 0, 50],
+        "overrides": {"Waypoints/WP0": {"position": [0, 0, 24]}, "Waypoints/WP1": {"position": [0, 0, 16]},
+                      "Waypoints/WP2": {"position": [0, 0, 8]}, "Waypoints/WP3": {"position": [0, 0, 0]},
+                      "Monster": {"position": [0, 0, 24]},
+                      "Monster/Body": {"components": mat(["MonsterSkin"])}}})
+    hall["children"].append({
+        "template": "Lift", "id": "lift", "name": "Lift", "position": [8, 0, 74], "rotation": [0, -90, 0],
+        "overrides": {
+            "Cabin": {"components": [
+                {"type": "TweenAnimation", "animationType": "LocalMove", "endValueV3": [0, 0.08, 0], "isRelative": True,
+                 "duration": 1.5, "loops": -1, "loopType": "Yoyo", "easeType": "InOutSine"},
+                {"type": "TweenVisualManager"}]},
+            "Cabin/Floor": {"components": mat(["RustyMetal"])},
+            "Cabin/Lever": {"position": [1.4, 2.1, 0], "components": mat(["RustyMetal", "Indicator"])},
+            # At eye height, so the centre of the view finds it on walking in.
+            "Cabin/LiftButton": {"position": [1.4, 1.6, 0], "scale": [0.1, 0.5, 0.5],
+                                 "components": [{"type": "BoxCollider", "size": [1, 1.6, 2.4]},
+                                                {"type": "Items", "controlEnemy": ["@wobwob/Monster"]}]}}})
+    hall["children"].append(block("LiftPit", (6.5, -6, 72.5), (9.5, -5.5, 75.5), tpl="Floor"))
+    kids.append(hall)
+    return {"name": "Stage3", "id": "stage3", "position": [300, 0, 0], "active": False, "children": kids}
+
+
+# ---------------------------------------------------------------- map-wide
+CHECKPOINTS = [
+    [(0, 0.1, -27), (0, 0.1, -11), (8, 5.6, 46.5), (12.5, 5.6, 58), (12.5, 5.6, 86), (12, 5.6, 102)],
+    [(0, 0.1, -25), (10, 0.9, 1)],
+    [(0, 0.1, 40), (0, 0.1, 8), (0, 0.1, -3.5), (0, 0.1, -34)],
+    [(0, 0.1, -28), (0, 0.6, 8), (0, 0.1, 40)],
+]
+RECALL = [
+    [(-3.5, 1.6, -26.5), (0, 1.6, -8), (0, 4.6, 9), (6, 7, 18)],
+    [(1.5, 1.5, -25), (4, 2, -12), (10, 2.5, 1), (10, 2.5, 1)],
+    [(2, 1.5, 38), (0, 2, 20), (0, 2, -20), (0, 3, -48)],
+    [(2, 1.5, -28), (0, 2, -10), (0, 3, 8), (0, 3, 40)],
+]
+LOAD_PLAYER = [(0, 3.7, -31), (0, 0.1, -25), (0, 0.1, 40), (0, 0.1, -28)]
+LOAD_DRONE = [(-3.5, 1.6, -26.5), (1.5, 1.5, -25), (2, 1.5, 41), (2, 1.5, -28)]
+
+
+def world(stage, p):
+    o = STAGE_ORIGIN[stage]
+    return (o[0] + p[0], o[1] + p[1], o[2] + p[2])
+
+
+def points():
+    kids = []
+    for s in range(4):
+        kids.append(point(f"LoadPlayer{s}", f"loadP{s}", world(s, LOAD_PLAYER[s])))
+        kids.append(point(f"LoadDrone{s}", f"loadD{s}", world(s, LOAD_DRONE[s])))
+        for i, p in enumerate(CHECKPOINTS[s]):
+            kids.append(point(f"Checkpoint{s}_{i}", f"cp{s}_{i}", world(s, p)))
+        for i, p in enumerate(RECALL[s]):
+            kids.append(point(f"DroneRecall{s}_{i}", f"tele{s}_{i}", world(s, p)))
+    return {"name": "Points", "children": kids}
+
+
+INTRO_CAMERAS = [  # cabin, start room, hatch, stick, exit, remote, key door
+    ((0, 5.2, -29.6), (25, 180, 0)), ((3.5, 2.6, -27), (12, -20, 0)), ((-1.5, 2.2, -22), (8, -70, 0)),
+    ((-2, 1.6, -21), (35, -40, 0)), ((-2, 2.4, -23), (6, -20, 0)), ((1.5, 2.2, -25), (20, -30, 0)),
+    ((0, 2.2, -19), (10, 0, 0))]
+
+
+def cameras():
+    kids = []
+    for i, (pos, rot) in enumerate(INTRO_CAMERAS):
+        kids.append({"name": f"CamIntro{i}", "id": f"cam{i}", "active": False, "position": r(pos), "rotation": r(rot),
+                     "components": [{"type": "VirtualCamera", "priority": 30, "fieldOfView": 55}]})
+    return {"name": "IntroCameras", "children": kids}
+
+
+def controller():
+    return {
+        "type": "MapController",
+        "pointMoveAI": [f"@wobwob/Waypoints/WP{i}" for i in range(4)],
+        "vTPosTeleDrone": [{"posTele": [f"@tele{s}_{i}" for i in range(len(RECALL[s]))]} for s in range(4)],
+        "spawnAgains": [{"pointSpawn": [f"@cp{s}_{i}" for i in range(len(CHECKPOINTS[s]))]} for s in range(4)],
+        "spawnAgainRotations": [{"rotSpawn": [[0, -180 if s == 2 else 0]] * len(CHECKPOINTS[s])} for s in range(4)],
+        "posLoadPlayerGame": [f"@loadP{s}" for s in range(4)],
+        "posLoadDroneGame": [f"@loadD{s}" for s in range(4)],
+        "spawnPlayer": "@loadP0",
+        "posDrone": "@loadD0",
+        "mapActive": [f"@stage{s}" for s in range(4)],
+        "elevatorMap1": "@arrivalCabin",
+        "kangarooChild": [],
+        "doorNotBreak": ["@doorWhole"],
+        "doorBreak": ["@doorBroken"],
+        "kangarooMap2": "@kangaroo2",
+        "boxEndGameMap2": "@boxEnd2",
+        "setActiveTrueObj": ["@kangarooRoot", "@boxEnd2"],
+        "removeObj": [],
+        "camIntro": [f"@cam{i}" for i in range(len(INTRO_CAMERAS))],
+        "activeFalse": ["@introGroup"],
+        "activeTrue": "@afterIntro",
+        "vtTeleMap1": [f"@vt1_{i}" for i in range(5)],
+        "batteriesMap1": ["@battery1", "@battery2"],
+        "batteriesMap2": ["@bat2_0", "@bat2_1"],
+        "toysPickMap2": [f"@toyPick{i}" for i in range(3)],
+        "toysReleaseMap2": [f"@toyRel{i}" for i in range(3)],
+        "flowerMap3": "@flower3",
+        "enemyController": "@wobwob/Monster",
+    }
+
+
+HEADER = """// The first map: four stages in a row, each under its own root, with their
+// load, checkpoint and drone recall points and the seven opening cameras.
+// Stage 0 (the playroom) has its rooms laid out; stage 3 ends the map with
+// the lift. Written by tools/content/make_map1.py: edit the script, not this
+// file. The shipped scripts in content/scripts/ walk these rooms by fixed
+// distances, so moving a spawn, a pick-up or a doorway means retiming them.
+"""
+
+
+def main():
+    tpl = {"name": "Map1", "components": [controller(), {"type": "NavMeshSurface"}],
+           "children": [stage0(), stage1(), stage2(), stage3(), points(), cameras()]}
+    root = os.path.join(os.path.dirname(__file__), "..", "..")
+    out = os.path.join(root, "content", "templates", "maps", "Map1.json")
+    with open(out, "w") as f:
+        f.write(HEADER)
+        json.dump(tpl, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
