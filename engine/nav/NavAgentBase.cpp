@@ -108,9 +108,14 @@ void NavAgentBase::SyncIn() {
     NavCrowd* c = crowd();
     if (!c) return;
     if (transform()->changeStamp() != writtenStamp_) {
-        // Someone placed the object: the agent continues from there.
-        if (c->Warp(crowdId_, transform()->position() - Vector3::up() * heightOffset()))
-            c->SetYaw(crowdId_, transform()->eulerAngles().y);
+        // Someone placed the object: the agent continues from there. Placed off
+        // the mesh, it stays where it was put (instead of being pulled back) and
+        // stands off the mesh until it is put back near it.
+        if (!c->Warp(crowdId_, transform()->position() - Vector3::up() * heightOffset())) {
+            Unplace();
+            return;
+        }
+        c->SetYaw(crowdId_, transform()->eulerAngles().y);
     }
     const NavAgentParams params = CurrentParams();
     if (!SameParams(params, sentParams_)) {

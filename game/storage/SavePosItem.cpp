@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/enemies/KangarooMovement.h"
 #include "game/flow/GameController.h"
 #include "game/items/Items.h"
 #include "game/storage/Prefs.h"
@@ -50,7 +51,9 @@ void SavePosItem::OnEnable() {
         case Item::KangarooChaiseMap1:
             RestorePosition();
             RestoreRotation();
-            // The chasing kangaroo itself is wired in by its own encounter.
+            // Enabling runs its activation, which starts the hops again (also when
+            // the catch zone or the end zone had switched it off).
+            if (kangarooMovement) kangarooMovement->SetEnabled(true);
             break;
         case Item::KangarooChaiseMap2:
             if (Checkpoint() <= 0) {
@@ -120,6 +123,7 @@ ENG_REGISTER(SavePosItem) {
         .Field("localRot", &SavePosItem::localRot)
         .Field("posSpawn", &SavePosItem::posSpawn)
         .Field("objTransform", &SavePosItem::objTransform)
+        .Field("kangarooMovement", &SavePosItem::kangarooMovement)
         .Field("navKangarooMap2", &SavePosItem::navKangarooMap2)
         .Field("nameItem", &SavePosItem::nameItem)
         .Method("DisplayAndHide", &SavePosItem::DisplayAndHide);

@@ -9,6 +9,8 @@ class NavMeshAgent;
 
 namespace game {
 
+class KangarooMovement;
+
 enum class Item : int {
     NONE = 0,
     REMOTECONTROL = 1,
@@ -32,6 +34,7 @@ public:
     Vector3 localRot;  // Euler degrees
     Ref<Transform> posSpawn;  // not used by the code
     Ref<Transform> objTransform;
+    Ref<KangarooMovement> kangarooMovement;  // enabled again on restore: its hops start over
     Ref<NavMeshAgent> navKangarooMap2;
     Item nameItem = Item::NONE;
 

@@ -145,6 +145,17 @@ TEST_F(NavOnMap, DisabledAgentStaysAndIsPlacedAnewWhereItWasMoved) {
     go->transform()->SetPosition({-6, 0, 8});
     world.Step(kDt);
     EXPECT_LT(Flat(go->transform()->position(), {-6, 0, 8}), 0.2f);
+
+    // Written far off the mesh it stays put, off the mesh, until written back near it.
+    go->transform()->SetPosition({40, 0, 40});
+    StepUntil([] { return false; }, 30);
+    EXPECT_LT(Flat(go->transform()->position(), {40, 0, 40}), 1e-4f);
+    EXPECT_FALSE(agent->isOnNavMesh());
+    go->transform()->SetPosition({-6, 0, -6});
+    world.Step(kDt);
+    EXPECT_TRUE(agent->isOnNavMesh());
+    StepUntil([&] { return Flat(go->transform()->position(), {8, 0, -8}) < 0.1f; });
+    EXPECT_LT(Flat(go->transform()->position(), {8, 0, -8}), 0.1f);
 }
 
 TEST_F(NavOnMap, PathFollowerCatchesATargetMovingRoundTheWallAndHoldsWhenTold) {

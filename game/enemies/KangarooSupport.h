@@ -1,0 +1,32 @@
+#pragma once
+// Steps the kangaroo encounters share: the lose ending, the cut-in on and off,
+// and the two moves every scripted kangaroo makes (turn to face a point, hop
+// onto it).
+#include "engine/tween/Tween.h"
+#include "game/common/Engine.h"
+
+namespace eng {
+class Animator;
+}
+
+namespace game::kangaroo {
+
+constexpr float kCutInBlend = 0.5f;
+
+Transform* PlayerTransform();
+void SetBlendTime(float seconds);
+// Activates the cut-in camera and takes the view (and the joystick) from the player.
+void CutInOn(GameObject* cam);
+void CutInOff(GameObject* cam);
+// Lose screen, out of play, and the map root off (which ends every sequence in it).
+void LoseEnding();
+void PlaySound(const char* name);
+void StopSound(const char* name);
+
+// A 0.5 s linear turn of `self` to face `point` across the floor (local coordinates).
+Tween FacePoint(Transform* self, const Transform* point);
+// "Run" on, a 1 s linear hop of the local position onto the point's, 0.05 high;
+// "Run" off at its end when `runOffAtEnd`.
+Tween HopTo(Transform* self, const Transform* point, Animator* anim, bool runOffAtEnd = true);
+
+}  // namespace game::kangaroo
