@@ -18,8 +18,6 @@ using namespace playtest;
 
 namespace {
 
-float Flat(Vector3 a, Vector3 b) { return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z}); }
-
 // A map root with a walkable floor and the kangaroo template under it, its root
 // at (0, 0, 20): hops to z 14, 8 and 2, facing -z.
 struct KangarooRig : PlayRig {
