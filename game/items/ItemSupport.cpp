@@ -9,6 +9,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/SetCamControl.h"
 #include "game/services/FirebaseLog.h"
+#include "game/storage/Prefs.h"
 #include "game/ui/GamePlayUI.h"
 #include "game/ui/UIManager.h"
 
@@ -60,12 +61,12 @@ TheNumberOfItems* Counter(int kind) {
     return GameController::ins ? EntryAt(GameController::ins->theNumberOfItems, kind) : nullptr;
 }
 
-void SendItemEvent(const std::string& name) {
-    if (FirebaseLog::ins) FirebaseLog::ins->LogEvent(name);
-}
+void SendItemEvent(const std::string& name) { FirebaseLog::Send(name); }
 
 void SendItemEventOnce(const IntPref& key) {
-    if (FirebaseLog::ins) FirebaseLog::ins->LogEventOnce(key);
+    if (key != 0) return;
+    FirebaseLog::Send(key.key());
+    key = 1;
 }
 
 }  // namespace game

@@ -84,6 +84,10 @@ TEST(Templates, MonsterAndItemsAreWired) {
                    Case{"ButtonDoor", StatusItem::ANIM, TypeButton::ButtonNotKeyDoor},
                    Case{"SlidingDoor", StatusItem::ANIM, TypeButton::ButtonNotKeyDoor},
                    Case{"RemoteControl", StatusItem::PICK, TypeButton::NONE},
+                   Case{"Battery", StatusItem::PICK, TypeButton::NONE},
+                   Case{"StickPenDoor", StatusItem::PICK, TypeButton::NONE},
+                   Case{"Egg", StatusItem::ANIM, TypeButton::ButtonNotKeyDoor},
+                   Case{"SteeringWheel", StatusItem::RELEASE, TypeButton::NONE},
                    Case{"Lift", StatusItem::ANIM, TypeButton::ButtonElevator}}) {
         GameObject* go = Instantiate(Load(c.name), Vector3{0, 0, 0}, Quaternion::identity());
         ASSERT_TRUE(go) << c.name;

@@ -1,0 +1,14 @@
+#include "game/items/Props.h"
+
+namespace game {
+
+void Phone::Start() {}
+
+void RegisterProps(Registry& r) {
+    r.Component<Phone>("Phone").Base<Items>();
+    r.Component<Pencils>("Pencils").Base<Items>();
+    r.Component<ShowPaper>("ShowPaper").Base<Items>();
+}
+ENG_REGISTER(Props) { RegisterProps(Registry::Get()); }
+
+}  // namespace game

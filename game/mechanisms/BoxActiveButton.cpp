@@ -1,0 +1,71 @@
+#include "game/mechanisms/BoxActiveButton.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "game/flow/ListUtil.h"
+#include "game/items/ItemSupport.h"
+#include "game/mechanisms/ButtonDoor.h"
+#include "game/storage/PreConsts.h"
+#include "game/ui/GamePlayUI.h"
+#include "game/ui/RewardOffer.h"
+
+namespace game {
+
+namespace {
+constexpr float kCutBlend = 0.5f;
+constexpr float kCutHold = 2.5f;
+}  // namespace
+
+const char* DroneButtonOffer(ButtonActive button) {
+    switch (button) {
+        case ButtonActive::ButtonJumpBoard: return PreConsts::Pop_PressButtonByDroneJumpBoard;
+        case ButtonActive::ButtonBoxing: return PreConsts::Pop_PressButtonByDroneBoxing;
+        case ButtonActive::ButtonBox: return PreConsts::Pop_PressButtonByDroneBox;
+        case ButtonActive::ButtonCloud: return PreConsts::Pop_PressButtonByDroneCloud;
+        case ButtonActive::None: break;
+    }
+    return nullptr;
+}
+
+void BoxActiveButton::OnTriggerEnter(Collider& other) {
+    if (other.gameObject()->CompareTag(PreConsts::TAG_PLAYER)) ActiveButton();
+}
+
+void BoxActiveButton::ActiveButton() { StartCoroutine(IeActiveButton()); }
+
+void BoxActiveButton::Arm() {
+    if (itemButton) ArmDroneButton(*itemButton);
+}
+
+Co BoxActiveButton::IeActiveButton() {
+    if (auto* box = gameObject()->GetComponent<BoxCollider>()) box->SetEnabled(false);
+    if (RewardOfferDue()) {
+        if (const char* offer = DroneButtonOffer(buttonActive)) ShowItemRewards(offer);
+        Arm();
+        co_return;
+    }
+    Arm();
+    if (!cam) co_return;
+    cam->SetActive(true);
+    SetBlendTime(kCutBlend);
+    PlayerCamTarget(false);
+    if (GamePlayUI* hud = Hud()) hud->DisableJoyStick();
+    co_await WaitSeconds{kCutHold};
+    SetActiveIfSet(cam, false);
+    PlayerCamTarget(true);
+    co_await WaitSeconds{kCutBlend};
+    SetBlendTime(0.0f);
+}
+
+void RegisterBoxActiveButton(Registry& r) {
+    r.Enum<ButtonActive>("ButtonActive",
+                         {{"None", 0}, {"ButtonJumpBoard", 1}, {"ButtonBoxing", 2}, {"ButtonBox", 3}, {"ButtonCloud", 4}});
+    r.Component<BoxActiveButton>("BoxActiveButton")
+        .Field("cam", &BoxActiveButton::cam)
+        .Field("itemButton", &BoxActiveButton::itemButton)
+        .Field("buttonActive", &BoxActiveButton::buttonActive)
+        .Method("ActiveButton", &BoxActiveButton::ActiveButton);
+}
+ENG_REGISTER(BoxActiveButton) { RegisterBoxActiveButton(Registry::Get()); }
+
+}  // namespace game

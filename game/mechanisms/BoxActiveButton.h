@@ -1,0 +1,33 @@
+#pragma once
+// A zone on the way to a drone button: walking in arms the button and either
+// offers the matching reward (when an offer is due) or shows the button
+// through a short cut-in. It fires once.
+#include <cstdint>
+
+#include "game/common/Engine.h"
+
+namespace game {
+
+class Items;
+
+enum class ButtonActive : int32_t { None = 0, ButtonJumpBoard = 1, ButtonBoxing = 2, ButtonBox = 3, ButtonCloud = 4 };
+
+class BoxActiveButton : public Component {
+public:
+    Ref<GameObject> cam;  // the cut-in camera; may be absent
+    Ref<Items> itemButton;
+    ButtonActive buttonActive = ButtonActive::None;
+
+    void OnTriggerEnter(Collider& other) override;
+
+    void ActiveButton();
+
+private:
+    Co IeActiveButton();
+    void Arm();
+};
+
+// The reward offer that goes with a drone button, or null for None.
+const char* DroneButtonOffer(ButtonActive button);
+
+}  // namespace game

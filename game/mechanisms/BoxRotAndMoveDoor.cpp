@@ -1,0 +1,25 @@
+#include "game/mechanisms/BoxRotAndMoveDoor.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "game/storage/PreConsts.h"
+
+namespace game {
+
+void BoxRotAndMoveDoor::OnTriggerEnter(Collider& other) {
+    if (typeBox != TypeBox::MOVE || !other.gameObject()->CompareTag(PreConsts::TAG_ENEMY)) return;
+    if (animatorDoor) animatorDoor->SetEnabled(true);
+    if (auto* box = gameObject()->GetComponent<BoxCollider>()) box->SetEnabled(false);
+}
+
+void BoxRotAndMoveDoor::MoveDoor() { Items::MoveDoor(); }
+void BoxRotAndMoveDoor::MoveObj() { Items::MoveObj(); }
+
+void RegisterBoxRotAndMoveDoor(Registry& r) {
+    r.Enum<TypeBox>("TypeBox", {{"MOVE", 0}, {"ROTATION", 1}});
+    r.Component<BoxRotAndMoveDoor>("BoxRotAndMoveDoor").Base<Items>().Field("typeBox", &BoxRotAndMoveDoor::typeBox);
+}
+ENG_REGISTER(BoxRotAndMoveDoor) { RegisterBoxRotAndMoveDoor(Registry::Get()); }
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "game/mechanisms/SetRotation.h"
+
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/TweenVisualManager.h"
+
+namespace game {
+
+void SetRotation::OnEnable() { DotweenObj(); }
+
+void SetRotation::StartTweenAnimation() {
+    if (tweenVisual) tweenVisual->SetEnabled(true);
+    if (tweenAnimation) tweenAnimation->SetEnabled(true);
+}
+
+void SetRotation::DotweenObj() {
+    if (!checkRotation) return;
+    if (stageDotween == StageDotween::Position) {
+        StartTweenAnimation();
+        return;
+    }
+    if (stageDotween != StageDotween::Rotation || movingShaft == MovingShaft::NONE) return;
+    Ref<SetRotation> self(this);
+    DOLocalRotate(transform(), Vector3{roatationX, roatationY, roatationZ}, time * 0.5f)
+        .SetEase(Ease::Linear)
+        .OnComplete([self] {
+            if (self) self->StartTweenAnimation();
+        });
+}
+
+void RegisterSetRotation(Registry& r) {
+    r.Enum<StageDotween>("StageDotween", {{"NONE", 0}, {"Rotation", 1}, {"Position", 2}});
+    r.Enum<MovingShaft>("MovingShaft", {{"NONE", 0}, {"X", 1}, {"Y", 2}, {"Z", 3}});
+    r.Component<SetRotation>("SetRotation")
+        .Field("distance", &SetRotation::distance)
+        .Field("rotationFirst", &SetRotation::rotationFirst)
+        .Field("roatationX", &SetRotation::roatationX)
+        .Field("roatationY", &SetRotation::roatationY)
+        .Field("roatationZ", &SetRotation::roatationZ)
+        .Field("time", &SetRotation::time)
+        .Field("checkRotation", &SetRotation::checkRotation)
+        .Field("stageDotween", &SetRotation::stageDotween)
+        .Field("movingShaft", &SetRotation::movingShaft)
+        .Field("tweenVisual", &SetRotation::tweenVisual)
+        .Field("tweenAnimation", &SetRotation::tweenAnimation)
+        .Method("DotweenObj", &SetRotation::DotweenObj);
+}
+ENG_REGISTER(SetRotation) { RegisterSetRotation(Registry::Get()); }
+
+}  // namespace game
