@@ -39,7 +39,7 @@ void Batteries::SecondBattery() {
     }
     if (Prefs::SAVE_DRONECONTROLFIRST != 0) return;
     if (GamePlayUI* hud = Hud())
-        if (hud->panelDrone) hud->panelDrone->SetActive(true);
+        if (hud->drone.panelDrone) hud->drone.panelDrone->SetActive(true);
     Prefs::SAVE_DRONECONTROLFIRST = 1;
 }
 

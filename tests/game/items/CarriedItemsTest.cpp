@@ -56,7 +56,7 @@ TEST(Batteries, SpeechGoesByCountEventsByBatteryAndThePanelOpensOnce) {
     ItemRig r("batteries");
     AddVoice(r, "map1VoiceC3");
     GameObject* panel = r.Obj("PanelDrone", r.hud->gameObject(), false);
-    r.hud->panelDrone = panel;
+    r.hud->drone.panelDrone = panel;
     r.OffersDue(false);
     Prefs::SAVE_DRONECONTROL = 0;
     Prefs::SAVE_DRONECONTROLFIRST = 0;
@@ -80,7 +80,7 @@ TEST(Batteries, SpeechGoesByCountEventsByBatteryAndThePanelOpensOnce) {
     EXPECT_EQ(Prefs::FB_PICKUP_BATTERY_1, 1);
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_EQ(Prefs::SAVE_DRONECONTROLFIRST, 1);
-    EXPECT_TRUE(r.hud->btnChangeCamDrone->activeSelf());  // two batteries bring the drone buttons
+    EXPECT_TRUE(r.hud->drone.btnChangeCamDrone->activeSelf());  // two batteries bring the drone buttons
     EXPECT_FALSE(r.RewardsShown());
 
     // A later run: the panel and the first line have been seen.
@@ -96,7 +96,7 @@ TEST(Batteries, SpeechGoesByCountEventsByBatteryAndThePanelOpensOnce) {
 TEST(Batteries, DueOffersNameTheBatteryWithoutAnItemName) {
     ItemRig r("battery-offers");
     GameObject* panel = r.Obj("PanelDrone", r.hud->gameObject(), false);
-    r.hud->panelDrone = panel;
+    r.hud->drone.panelDrone = panel;
     r.OffersDue(true);
     Prefs::SAVE_DRONECONTROL = 0;
     Prefs::SAVE_DRONECONTROLFIRST = 0;
