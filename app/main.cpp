@@ -12,16 +12,19 @@
 #include "app/GameApp.h"
 #include "app/Options.h"
 #include "app/WindowRunner.h"
+#include "engine/EngineRegistration.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/content/Content.h"
 #include "engine/content/SceneManager.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Trace.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptPlayer.h"
-#include "engine/core/Trace.h"
 #include "engine/ui/UiScriptTargets.h"
+#include "game/GameRegistration.h"
 
 namespace {
 
@@ -114,6 +117,9 @@ int Run(const app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Content names every type it uses; all of them are known before anything loads.
+    eng::RegisterEngineTypes(eng::Registry::Get());
+    game::RegisterGameTypes(eng::Registry::Get());
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = app::ParseOptions(args, error);

@@ -8,8 +8,8 @@
 
 #include "engine/content/Content.h"
 #include "engine/core/Registry.h"
-#include "engine/time/Time.h"
 #include "engine/core/World.h"
+#include "engine/time/Time.h"
 
 using namespace eng;
 
@@ -21,11 +21,12 @@ public:
     void Update() override { angle += speed * Time::deltaTime(); }
     float angle = 0.0f;
 };
-ENG_REGISTER(BenchSpinner) { Registry::Get().Component<Spinner>("BenchSpinner").Field("speed", &Spinner::speed); }
 
 struct BenchContent {
     std::filesystem::path root = std::filesystem::temp_directory_path() / ("bench-content-" + std::to_string(getpid()));
     BenchContent() {
+        Registry& r = Registry::Get();
+        if (r.FirstTime("bench spinner")) r.Component<Spinner>("BenchSpinner").Field("speed", &Spinner::speed);
         std::filesystem::create_directories(root / "templates");
         std::filesystem::create_directories(root / "scenes");
         // 1,000 objects: 10 rows of 99 children under one root (plus the row objects).

@@ -125,26 +125,22 @@ void Animator::Dispatch(const AnimationEvent& e) {
 }
 
 namespace {
-[[maybe_unused]] const bool kControllerLoader = [] {
-    AssetDatabase::RegisterLoader<AnimatorController>(
-        "animator controller", [](AssetDatabase& db, const std::string& name, std::string& err) -> std::shared_ptr<Asset> {
-            // A name, never a path.
-            if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-                name.find("..") != std::string::npos) {
-                err = "bad animator controller name '" + name + "'";
-                return nullptr;
-            }
-            auto ctl = AnimatorController::LoadFile(db.root() + "/animators/" + name + ".json", &err);
-            if (ctl) ctl->name = name;
-            return ctl;
-        });
-    return true;
-}();
+std::shared_ptr<Asset> LoadController(AssetDatabase& db, const std::string& name, std::string& err) {
+    // A name, never a path.
+    if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+        name.find("..") != std::string::npos) {
+        err = "bad animator controller name '" + name + "'";
+        return nullptr;
+    }
+    auto ctl = AnimatorController::LoadFile(db.root() + "/animators/" + name + ".json", &err);
+    if (ctl) ctl->name = name;
+    return ctl;
+}
 }  // namespace
 
-ENG_REGISTER(Animator) {
-    Registry::Get()
-        .Component<Animator>("Animator")
+void RegisterAnimator(Registry& r) {
+    r.AssetLoader<AnimatorController>("animator controller", LoadController);
+    r.Component<Animator>("Animator")
         .Field("controller", &Animator::controller)
         .Field("speed", &Animator::speed)
         .Method("SetTrigger", &Animator::SetTrigger)

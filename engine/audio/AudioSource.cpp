@@ -11,12 +11,11 @@
 
 namespace eng {
 
-ENG_REGISTER(AudioSource) {
-    AssetDatabase::RegisterLoader<AudioClip>("sound", [](AssetDatabase& db, const std::string& name, std::string& err) {
+void RegisterAudioSource(Registry& r) {
+    r.AssetLoader<AudioClip>("sound", [](AssetDatabase& db, const std::string& name, std::string& err) {
         return std::static_pointer_cast<Asset>(AudioClipLibrary::Load(db.root() + "/audio", name, err));
     });
-    Registry::Get()
-        .Component<AudioSource>("AudioSource")
+    r.Component<AudioSource>("AudioSource")
         .Field("clip", &AudioSource::clip)
         .Field("volume", &AudioSource::volume)
         .Field("pitch", &AudioSource::pitch)

@@ -78,9 +78,8 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
     return {v.x * static_cast<float>(pixelWidth()), v.y * static_cast<float>(pixelHeight()), v.z};
 }
 
-ENG_REGISTER(Camera) {
-    Registry::Get()
-        .Component<Camera>("Camera")
+void RegisterCamera(Registry& r) {
+    r.Component<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane);

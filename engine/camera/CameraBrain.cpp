@@ -79,8 +79,8 @@ void CameraBrain::ProcessFrame(VirtualCamera* live, float dt) {
            Mathf::LerpUnclamped(from.fieldOfView, target.fieldOfView, w)});
 }
 
-ENG_REGISTER(CameraBrain) {
-    Registry::Get().Component<CameraBrain>("CameraBrain").Field("defaultBlendTime",
+void RegisterCameraBrain(Registry& r) {
+    r.Component<CameraBrain>("CameraBrain").Field("defaultBlendTime",
                                                                           &CameraBrain::defaultBlendTime);
 }
 

@@ -12,9 +12,8 @@ void VirtualCamera::OnDisable() {
     if (auto* sys = world().FindSystem<CameraSystem>()) sys->Deactivated(this);
 }
 
-ENG_REGISTER(VirtualCamera) {
-    Registry::Get()
-        .Component<VirtualCamera>("VirtualCamera")
+void RegisterVirtualCamera(Registry& r) {
+    r.Component<VirtualCamera>("VirtualCamera")
         .Field("priority", &VirtualCamera::priority)
         .Field("fieldOfView", &VirtualCamera::fieldOfView)
         .Field("nearClipPlane", &VirtualCamera::nearClipPlane)

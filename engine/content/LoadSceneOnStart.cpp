@@ -5,9 +5,8 @@
 
 namespace eng {
 
-ENG_REGISTER(LoadSceneOnStart) {
-    Registry::Get()
-        .Component<LoadSceneOnStart>("LoadSceneOnStart")
+void RegisterLoadSceneOnStart(Registry& r) {
+    r.Component<LoadSceneOnStart>("LoadSceneOnStart")
         .Field("scene", &LoadSceneOnStart::scene)
         .Field("delay", &LoadSceneOnStart::delay);
 }

@@ -73,33 +73,29 @@ std::string FindTemplateFile(const std::string& name) {
     return {};
 }
 
-[[maybe_unused]] const bool kTemplateLoader = [] {
-    AssetDatabase::RegisterLoader<Template>("template", [](AssetDatabase&, const std::string& name, std::string& err)
-                                                            -> std::shared_ptr<Asset> {
-        // Names are looked up, never used as paths.
-        if (name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
-            err = "bad template name '" + name + "'";
-            return nullptr;
-        }
-        std::string path = FindTemplateFile(name);
-        if (path.empty()) {
-            err = "unknown template '" + name + "'";
-            return nullptr;
-        }
-        auto doc = std::make_shared<ContentDoc>();
-        doc->file = RelativeName(path);
-        if (!ParseFile(path, doc->root, err)) return nullptr;
-        if (!doc->root.is_object()) {
-            err = doc->file + ": a template file holds one object";
-            return nullptr;
-        }
-        auto t = std::make_shared<Template>();
-        t->file = doc->file;
-        t->doc = doc;
-        return t;
-    });
-    return true;
-}();
+std::shared_ptr<Asset> LoadTemplate(AssetDatabase&, const std::string& name, std::string& err) {
+    // Names are looked up, never used as paths.
+    if (name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+        err = "bad template name '" + name + "'";
+        return nullptr;
+    }
+    std::string path = FindTemplateFile(name);
+    if (path.empty()) {
+        err = "unknown template '" + name + "'";
+        return nullptr;
+    }
+    auto doc = std::make_shared<ContentDoc>();
+    doc->file = RelativeName(path);
+    if (!ParseFile(path, doc->root, err)) return nullptr;
+    if (!doc->root.is_object()) {
+        err = doc->file + ": a template file holds one object";
+        return nullptr;
+    }
+    auto t = std::make_shared<Template>();
+    t->file = doc->file;
+    t->doc = doc;
+    return t;
+}
 
 class Builder {
 public:
@@ -493,5 +489,7 @@ std::vector<std::string> ContentLoader::ValidateAll() {
         if (seen.insert(e).second) unique.push_back(e);
     return unique;
 }
+
+void RegisterTemplate(Registry& r) { r.AssetLoader<Template>("template", LoadTemplate); }
 
 }  // namespace eng

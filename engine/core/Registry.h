@@ -1,14 +1,19 @@
 #pragma once
 // The component registry: every component type registers its name, a factory,
 // its editor-set fields (by the names content uses) and its bindable operations.
-// Plain records and enums used in fields register here too.
+// Plain records, enums used in fields and asset kinds register here too.
 //
-//   ENG_REGISTER(Door) {
-//       eng::Registry::Get().Component<Door>("Door")
+// Registration is explicit: each component source defines one function,
+//
+//   void RegisterDoor(eng::Registry& r) {
+//       r.Component<Door>("Door")
 //           .Base<Items>()
 //           .Field("speed", &Door::speed)
 //           .Method("Open", &Door::Open);
 //   }
+//
+// which its module's Register<Module>Types(Registry&) calls; a program calls
+// eng::RegisterEngineTypes (and the game game::RegisterGameTypes) once at start-up.
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,9 +21,11 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/core/Binding.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
@@ -145,6 +152,16 @@ public:
         enums_[typeid(E)] = EnumInfo{std::move(name), std::move(values)};
     }
 
+    // An asset kind that content refers to by name; the asset database loads it on first use.
+    template <class T>
+    Registry& AssetLoader(std::string kind, AssetDatabase::Loader loader) {
+        AssetDatabase::RegisterLoader<T>(std::move(kind), std::move(loader));
+        return *this;
+    }
+    // True the first time a start-up step asks, false after: registering a module twice
+    // would list its fields twice.
+    bool FirstTime(std::string_view step) { return done_.insert(std::string(step)).second; }
+
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* FindByType(std::type_index type) const;
     const EnumInfo* FindEnum(std::type_index type) const;
@@ -159,16 +176,7 @@ private:
     std::unordered_map<std::string, TypeInfo*> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byType_;
     std::unordered_map<std::type_index, EnumInfo> enums_;
+    std::unordered_set<std::string> done_;
 };
 
 }  // namespace eng
-
-// Runs the body once at start-up. Executables link every engine and game
-// library whole, so registrations in otherwise unreferenced files still run.
-#define ENG_REGISTER_CAT2(a, b) a##b
-#define ENG_REGISTER_CAT(a, b) ENG_REGISTER_CAT2(a, b)
-#define ENG_REGISTER(Name)                                                                     \
-    static void ENG_REGISTER_CAT(eng_register_, Name)();                                       \
-    [[maybe_unused]] static const bool ENG_REGISTER_CAT(eng_registered_, Name) =               \
-        (ENG_REGISTER_CAT(eng_register_, Name)(), true);                                       \
-    static void ENG_REGISTER_CAT(eng_register_, Name)()

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
@@ -48,17 +49,17 @@ bool OnCharacter(const GameObject& go) {
     return false;
 }
 
-[[maybe_unused]] const bool kColliderCollector = [] {
-    NavMeshSurface::AddGeometryCollector([](GameObject& go, NavMeshGeometry& out) {
-        if (OnCharacter(go)) return;
-        for (const Collider* c : go.GetComponents<Collider>()) {
-            if (!c->enabled() || c->isTrigger || c->attachedRigidbody()) continue;
-            AddCollider(*c, out);
-        }
-    });
-    return true;
-}();
+void CollectColliders(GameObject& go, NavMeshGeometry& out) {
+    if (OnCharacter(go)) return;
+    for (const Collider* c : go.GetComponents<Collider>()) {
+        if (!c->enabled() || c->isTrigger || c->attachedRigidbody()) continue;
+        AddCollider(*c, out);
+    }
+}
 
 }  // namespace
+
+// Static colliders are the walkable and blocking geometry of a baked surface.
+void RegisterColliderGeometry(Registry&) { NavMeshSurface::AddGeometryCollector(CollectColliders); }
 
 }  // namespace eng

@@ -44,6 +44,5 @@ std::vector<NavGate::Box> NavGate::SolidBounds(bool standingOnly) const {
 }
 
 void RegisterNavGate(Registry& r) { r.Component<NavGate>("NavGate"); }
-ENG_REGISTER(NavGate) { RegisterNavGate(Registry::Get()); }
 
 }  // namespace eng

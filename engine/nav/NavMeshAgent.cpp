@@ -27,9 +27,8 @@ NavAgentParams NavMeshAgent::CurrentParams() const {
     return p;
 }
 
-ENG_REGISTER(NavMeshAgent) {
-    Registry::Get()
-        .Component<NavMeshAgent>("NavMeshAgent")
+void RegisterNavMeshAgent(Registry& r) {
+    r.Component<NavMeshAgent>("NavMeshAgent")
         .Field("speed", &NavMeshAgent::speed)
         .Field("angularSpeed", &NavMeshAgent::angularSpeed)
         .Field("acceleration", &NavMeshAgent::acceleration)

@@ -4,8 +4,8 @@
 
 namespace eng {
 
-ENG_REGISTER(NavMeshModifier) {
-    Registry::Get().Component<NavMeshModifier>("NavMeshModifier").Field("ignoreFromBuild", &NavMeshModifier::ignoreFromBuild);
+void RegisterNavMeshModifier(Registry& r) {
+    r.Component<NavMeshModifier>("NavMeshModifier").Field("ignoreFromBuild", &NavMeshModifier::ignoreFromBuild);
 }
 
 }  // namespace eng

@@ -124,9 +124,8 @@ bool NavMeshSurface::BakeFrom(const NavMeshGeometry& geometry) {
 
 void NavMeshSurface::Install() { crowd_ = std::make_unique<NavCrowd>(mesh_); }
 
-ENG_REGISTER(NavMeshSurface) {
-    Registry::Get()
-        .Component<NavMeshSurface>("NavMeshSurface")
+void RegisterNavMeshSurface(Registry& r) {
+    r.Component<NavMeshSurface>("NavMeshSurface")
         .Field("cellSize", &NavMeshSurface::cellSize)
         .Field("cellHeight", &NavMeshSurface::cellHeight)
         .Field("agentRadius", &NavMeshSurface::agentRadius)

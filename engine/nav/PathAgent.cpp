@@ -28,9 +28,8 @@ NavAgentParams PathAgent::CurrentParams() const {
     return p;
 }
 
-ENG_REGISTER(PathAgent) {
-    Registry::Get()
-        .Component<PathAgent>("PathAgent")
+void RegisterPathAgent(Registry& r) {
+    r.Component<PathAgent>("PathAgent")
         .Field("maxSpeed", &PathAgent::maxSpeed)
         .Field("maxAcceleration", &PathAgent::maxAcceleration)
         .Field("rotationSpeed", &PathAgent::rotationSpeed)

@@ -5,8 +5,8 @@
 
 namespace eng {
 
-ENG_REGISTER(TargetFollower) {
-    Registry::Get().Component<TargetFollower>("TargetFollower").Field("target", &TargetFollower::target);
+void RegisterTargetFollower(Registry& r) {
+    r.Component<TargetFollower>("TargetFollower").Field("target", &TargetFollower::target);
 }
 
 }  // namespace eng

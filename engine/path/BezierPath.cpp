@@ -34,9 +34,8 @@ Quaternion BezierPath::GetRotationAtDistance(float distance) const { return spli
 
 float BezierPath::length() const { return spline().length(); }
 
-ENG_REGISTER(BezierPath) {
-    Registry::Get()
-        .Component<BezierPath>("BezierPath")
+void RegisterBezierPath(Registry& r) {
+    r.Component<BezierPath>("BezierPath")
         .Field("points", &BezierPath::points)
         .Field("autoControlPoints", &BezierPath::autoControlPoints)
         .Field("closed", &BezierPath::closed);

@@ -89,9 +89,8 @@ void PathFollower::ReachPathEnd() {
     for (const auto& a : actions) a();
 }
 
-ENG_REGISTER(PathFollower) {
-    Registry::Get()
-        .Component<PathFollower>("PathFollower")
+void RegisterPathFollower(Registry& r) {
+    r.Component<PathFollower>("PathFollower")
         .Field("path", &PathFollower::path)
         .Field("speed", &PathFollower::speed)
         .Field("loop", &PathFollower::loop)

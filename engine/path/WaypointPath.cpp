@@ -20,9 +20,8 @@ std::vector<Vector3> WaypointPath::WorldPoints() const {
     return out;
 }
 
-ENG_REGISTER(WaypointPath) {
-    Registry::Get()
-        .Component<WaypointPath>("WaypointPath")
+void RegisterWaypointPath(Registry& r) {
+    r.Component<WaypointPath>("WaypointPath")
         .Field("waypoints", &WaypointPath::waypoints)
         .Field("points", &WaypointPath::points);
 }

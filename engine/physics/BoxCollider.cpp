@@ -1,3 +1,4 @@
+#include "engine/core/Registry.h"
 #include "engine/physics/BoxCollider.h"
 
 namespace eng {
@@ -8,6 +9,13 @@ ShapeDesc BoxCollider::Shape() const {
     s.center = center;
     s.size = size;
     return s;
+}
+
+void RegisterBoxCollider(Registry& r) {
+    r.Component<BoxCollider>("BoxCollider")
+        .Base<Collider>()
+        .Field("center", &BoxCollider::center)
+        .Field("size", &BoxCollider::size);
 }
 
 }  // namespace eng

@@ -1,3 +1,4 @@
+#include "engine/core/Registry.h"
 #include "engine/physics/CapsuleCollider.h"
 
 namespace eng {
@@ -9,6 +10,14 @@ ShapeDesc CapsuleCollider::Shape() const {
     s.radius = radius;
     s.height = height;
     return s;
+}
+
+void RegisterCapsuleCollider(Registry& r) {
+    r.Component<CapsuleCollider>("CapsuleCollider")
+        .Base<Collider>()
+        .Field("center", &CapsuleCollider::center)
+        .Field("radius", &CapsuleCollider::radius)
+        .Field("height", &CapsuleCollider::height);
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/physics/CharacterController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -29,6 +30,16 @@ uint8_t CharacterController::Move(Vector3 motion) {
     if (!(after == before)) transform()->SetPosition(transform()->position() + (after - before));
     system->SyncCollider(*this);
     return lastFlags_;
+}
+
+void RegisterCharacterController(Registry& r) {
+    r.Component<CharacterController>("CharacterController")
+        .Base<Collider>()
+        .Field("radius", &CharacterController::radius)
+        .Field("height", &CharacterController::height)
+        .Field("center", &CharacterController::center)
+        .Field("slopeLimit", &CharacterController::slopeLimit)
+        .Field("stepOffset", &CharacterController::stepOffset);
 }
 
 }  // namespace eng

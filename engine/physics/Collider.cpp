@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
@@ -18,6 +19,10 @@ void Collider::OnEnable() { world().System<PhysicsSystem>().Register(this); }
 
 void Collider::OnDisable() {
     if (auto* s = world().FindSystem<PhysicsSystem>()) s->Unregister(this);
+}
+
+void RegisterCollider(Registry& r) {
+    r.Component<Collider>("Collider").Field("isTrigger", &Collider::isTrigger);
 }
 
 }  // namespace eng

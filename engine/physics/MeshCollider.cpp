@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 
 namespace eng {
 namespace {
@@ -87,6 +88,12 @@ ShapeDesc MeshCollider::Resolve() const {
         s.type = ShapeType::Box;
     }
     return s;
+}
+
+void RegisterMeshCollider(Registry& r) {
+    r.Component<MeshCollider>("MeshCollider")
+        .Base<Collider>()
+        .Field("sharedMesh", &MeshCollider::sharedMesh);
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 
@@ -41,6 +42,28 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     // A kinematic flag cleared just before (a throw) must be in effect first.
     s->SyncBody(*this);
     s->physics().AddBodyForce(handle_, force, mode);
+}
+
+void RegisterRigidbody(Registry& r) {
+    r.Enum<RigidbodyConstraints>("RigidbodyConstraints", {{"None", RigidbodyConstraintsNone},
+                                                          {"FreezePositionX", FreezePositionX},
+                                                          {"FreezePositionY", FreezePositionY},
+                                                          {"FreezePositionZ", FreezePositionZ},
+                                                          {"FreezeRotationX", FreezeRotationX},
+                                                          {"FreezeRotationY", FreezeRotationY},
+                                                          {"FreezeRotationZ", FreezeRotationZ},
+                                                          {"FreezePosition", FreezePosition},
+                                                          {"FreezeRotation", FreezeRotation},
+                                                          {"FreezeAll", FreezeAll}});
+    r.Enum<ForceMode>("ForceMode", {{"Force", int(ForceMode::Force)},
+                                    {"Acceleration", int(ForceMode::Acceleration)},
+                                    {"Impulse", int(ForceMode::Impulse)},
+                                    {"VelocityChange", int(ForceMode::VelocityChange)}});
+    r.Component<Rigidbody>("Rigidbody")
+        .Field("mass", &Rigidbody::mass)
+        .Field("useGravity", &Rigidbody::useGravity)
+        .Field("isKinematic", &Rigidbody::isKinematic)
+        .Field("constraints", &Rigidbody::constraints);
 }
 
 }  // namespace eng

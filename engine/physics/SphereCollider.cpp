@@ -1,3 +1,4 @@
+#include "engine/core/Registry.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace eng {
@@ -8,6 +9,13 @@ ShapeDesc SphereCollider::Shape() const {
     s.center = center;
     s.radius = radius;
     return s;
+}
+
+void RegisterSphereCollider(Registry& r) {
+    r.Component<SphereCollider>("SphereCollider")
+        .Base<Collider>()
+        .Field("center", &SphereCollider::center)
+        .Field("radius", &SphereCollider::radius);
 }
 
 }  // namespace eng

@@ -4,9 +4,8 @@
 
 namespace eng {
 
-ENG_REGISTER(HighlightEffect) {
-    Registry::Get()
-        .Component<HighlightEffect>("HighlightEffect")
+void RegisterHighlightEffect(Registry& r) {
+    r.Component<HighlightEffect>("HighlightEffect")
         .Field("innerGlow", &HighlightEffect::innerGlow)
         .Field("innerGlowColor", &HighlightEffect::innerGlowColor);
 }

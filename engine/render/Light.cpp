@@ -8,10 +8,9 @@ namespace eng {
 void Light::OnEnable() { RenderRegistry::Join(world(), &RenderRegistry::lights, this); }
 void Light::OnDisable() { RenderRegistry::Leave(world(), &RenderRegistry::lights, this); }
 
-ENG_REGISTER(Light) {
-    Registry::Get().Enum<LightType>("LightType", {{"Spot", 0}, {"Directional", 1}, {"Point", 2}});
-    Registry::Get()
-        .Component<Light>("Light")
+void RegisterLight(Registry& r) {
+    r.Enum<LightType>("LightType", {{"Spot", 0}, {"Directional", 1}, {"Point", 2}});
+    r.Component<Light>("Light")
         .Field("lightType", &Light::type)  // "type" names the component in content
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)

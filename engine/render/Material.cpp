@@ -172,6 +172,6 @@ bool ParseMaterial(const std::string& text, Material& out, std::string& error) {
     return true;
 }
 
-ENG_REGISTER(Material) { AssetDatabase::RegisterLoader<Material>("material", LoadMaterial); }
+void RegisterMaterial(Registry& r) { r.AssetLoader<Material>("material", LoadMaterial); }
 
 }  // namespace eng

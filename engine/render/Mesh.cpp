@@ -213,6 +213,6 @@ bool ParseGltfMesh(const std::string& text, const std::string& baseDir, Mesh& ou
     return true;
 }
 
-ENG_REGISTER(Mesh) { AssetDatabase::RegisterLoader<Mesh>("mesh", LoadMesh); }
+void RegisterMesh(Registry& r) { r.AssetLoader<Mesh>("mesh", LoadMesh); }
 
 }  // namespace eng

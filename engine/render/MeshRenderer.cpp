@@ -4,8 +4,8 @@
 
 namespace eng {
 
-ENG_REGISTER(MeshRenderer) {
-    Registry::Get().Component<MeshRenderer>("MeshRenderer").Base<Renderer>().Field("mesh", &MeshRenderer::mesh);
+void RegisterMeshRenderer(Registry& r) {
+    r.Component<MeshRenderer>("MeshRenderer").Base<Renderer>().Field("mesh", &MeshRenderer::mesh);
 }
 
 }  // namespace eng

@@ -22,9 +22,8 @@ Light* RenderSettings::MainLight(World& world) {
 void RenderSettings::OnEnable() { RenderRegistry::Join(world(), &RenderRegistry::settings, this); }
 void RenderSettings::OnDisable() { RenderRegistry::Leave(world(), &RenderRegistry::settings, this); }
 
-ENG_REGISTER(RenderSettings) {
-    Registry::Get()
-        .Component<RenderSettings>("RenderSettings")
+void RegisterRenderSettings(Registry& r) {
+    r.Component<RenderSettings>("RenderSettings")
         .Field("ambientLight", &RenderSettings::ambientLight)
         .Field("fog", &RenderSettings::fog)
         .Field("fogColor", &RenderSettings::fogColor)

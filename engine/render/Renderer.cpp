@@ -43,6 +43,6 @@ void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> list) { share
 void Renderer::OnEnable() { RenderRegistry::Join(world(), &RenderRegistry::renderers, this); }
 void Renderer::OnDisable() { RenderRegistry::Leave(world(), &RenderRegistry::renderers, this); }
 
-ENG_REGISTER(Renderer) { Registry::Get().Component<Renderer>("Renderer").Field("materials", &Renderer::sharedMaterials); }
+void RegisterRenderer(Registry& r) { r.Component<Renderer>("Renderer").Field("materials", &Renderer::sharedMaterials); }
 
 }  // namespace eng

@@ -15,8 +15,8 @@ bool ScreenFilter::AnyActive(World& world, float* strength) {
     return true;
 }
 
-ENG_REGISTER(ScreenFilter) {
-    Registry::Get().Component<ScreenFilter>("ScreenFilter").Field("strength", &ScreenFilter::strength);
+void RegisterScreenFilter(Registry& r) {
+    r.Component<ScreenFilter>("ScreenFilter").Field("strength", &ScreenFilter::strength);
 }
 
 }  // namespace eng

@@ -10,10 +10,9 @@ Vector2 SpriteRenderer::worldSize() const {
     return sprite->size / kPixelsPerUnit;
 }
 
-ENG_REGISTER(SpriteRenderer) {
-    Registry::Get().Enum<SpriteDrawMode>("SpriteDrawMode", {{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}});
-    Registry::Get()
-        .Component<SpriteRenderer>("SpriteRenderer")
+void RegisterSpriteRenderer(Registry& r) {
+    r.Enum<SpriteDrawMode>("SpriteDrawMode", {{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}});
+    r.Component<SpriteRenderer>("SpriteRenderer")
         .Base<Renderer>()
         .Field("sprite", &SpriteRenderer::sprite)
         .Field("drawMode", &SpriteRenderer::drawMode)

@@ -40,6 +40,6 @@ std::shared_ptr<Asset> LoadTexture(AssetDatabase& db, const std::string& name, s
 
 }  // namespace
 
-ENG_REGISTER(Texture) { AssetDatabase::RegisterLoader<Texture>("texture", LoadTexture); }
+void RegisterTexture(Registry& r) { r.AssetLoader<Texture>("texture", LoadTexture); }
 
 }  // namespace eng

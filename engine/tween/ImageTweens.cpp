@@ -24,7 +24,8 @@ Tween DOFillAmount(Image* image, float end, float duration) {
                       duration, image);
 }
 
-ENG_REGISTER(GraphicColorTarget) {
+// Colour tweens find their target through the tween module's own table, not the type registry.
+void RegisterGraphicColorTarget(Registry&) {
     ColorTargets::Register({"graphic", [](GameObject* go) -> Component* { return go->GetComponent<Graphic>(); },
                             [](Component* c) { return static_cast<Graphic*>(c)->color; },
                             [](Component* c, Color v) { static_cast<Graphic*>(c)->color = v; }});

@@ -47,7 +47,8 @@ Tween DOColor(Light* light, Color end, float duration) {
     return Tweens::To([light] { return light->color; }, [light](Color c) { light->color = c; }, end, duration, light);
 }
 
-ENG_REGISTER(RenderColorTargets) {
+// Colour tweens find their target through the tween module's own table, not the type registry.
+void RegisterRenderColorTargets(Registry&) {
     ColorTargets::Register({"renderer", [](GameObject* go) -> Component* { return go->GetComponent<Renderer>(); },
                             [](Component* c) { return RendererColor(static_cast<Renderer*>(c)); },
                             [](Component* c, Color v) { SetRendererColor(static_cast<Renderer*>(c), v); }});

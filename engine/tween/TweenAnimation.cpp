@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/tween/ColorTargets.h"
-#include "engine/tween/TweenVisualManager.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenVisualManager.h"
 #include "engine/tween/Tweens.h"
 
 namespace eng {
@@ -124,8 +124,7 @@ void TweenAnimation::DOKill() {
     created_ = false;
 }
 
-ENG_REGISTER(TweenAnimation) {
-    auto& r = Registry::Get();
+void RegisterTweenAnimation(Registry& r) {
     r.Enum<TweenAnimationType>("TweenAnimationType", {{"None", 0}, {"Move", 1}, {"LocalMove", 2}, {"Rotate", 3},
                                                           {"LocalRotate", 4}, {"Scale", 5}, {"Color", 6}, {"Fade", 7}});
     std::vector<std::pair<std::string, int>> eases;

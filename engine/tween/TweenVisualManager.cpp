@@ -13,8 +13,7 @@ void TweenVisualManager::OnDisable() {
     for (TweenAnimation* a : gameObject()->GetComponents<TweenAnimation>()) a->ApplyOnDisable(onDisableBehaviour);
 }
 
-ENG_REGISTER(TweenVisualManager) {
-    auto& r = Registry::Get();
+void RegisterTweenVisualManager(Registry& r) {
     r.Enum<TweenOnEnable>("TweenOnEnable", {{"None", 0}, {"Play", 1}, {"Restart", 2}});
     r.Enum<TweenOnDisable>("TweenOnDisable", {{"None", 0}, {"Pause", 1}, {"Rewind", 2}});
     r.Component<TweenVisualManager>("TweenVisualManager")

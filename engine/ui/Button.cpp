@@ -15,8 +15,8 @@ void Button::Press() {
 
 void Button::OnPointerClick(PointerEventData&) { Press(); }
 
-ENG_REGISTER(Button) {
-    Registry::Get().Component<Button>("Button").Base<Selectable>().Field("onClick", &Button::onClick).Method("Press", &Button::Press);
+void RegisterButton(Registry& r) {
+    r.Component<Button>("Button").Base<Selectable>().Field("onClick", &Button::onClick).Method("Press", &Button::Press);
 }
 
 }  // namespace eng

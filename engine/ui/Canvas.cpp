@@ -43,10 +43,9 @@ void Canvas::OnDisable() {
     if (UiSystem* ui = world().FindSystem<UiSystem>()) ui->RemoveCanvas(this);
 }
 
-ENG_REGISTER(Canvas) {
-    Registry::Get().Enum<RenderMode>("RenderMode", {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}});
-    Registry::Get()
-        .Component<Canvas>("Canvas")
+void RegisterCanvas(Registry& r) {
+    r.Enum<RenderMode>("RenderMode", {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}});
+    r.Component<Canvas>("Canvas")
         .Field("renderMode", &Canvas::renderMode)
         .Field("sortingOrder", &Canvas::sortingOrder)
         .Field("scaleFactor", &Canvas::scaleFactor);

@@ -4,9 +4,8 @@
 
 namespace eng {
 
-ENG_REGISTER(CanvasGroup) {
-    Registry::Get()
-        .Component<CanvasGroup>("CanvasGroup")
+void RegisterCanvasGroup(Registry& r) {
+    r.Component<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
         .Field("interactable", &CanvasGroup::interactable)

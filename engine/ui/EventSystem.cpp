@@ -124,8 +124,8 @@ void EventSystem::Release(PointerState& ps, const Touch& t) {
     d.dragging = false;
 }
 
-ENG_REGISTER(EventSystem) {
-    Registry::Get().Component<EventSystem>("EventSystem").Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
+void RegisterEventSystem(Registry& r) {
+    r.Component<EventSystem>("EventSystem").Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
 }
 
 }  // namespace eng

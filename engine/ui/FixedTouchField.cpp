@@ -30,6 +30,6 @@ void FixedTouchField::OnPointerUp(PointerEventData& e) {
     if (e.pointerId == PointerId) Pressed = false;
 }
 
-ENG_REGISTER(FixedTouchField) { Registry::Get().Component<FixedTouchField>("FixedTouchField"); }
+void RegisterFixedTouchField(Registry& r) { r.Component<FixedTouchField>("FixedTouchField"); }
 
 }  // namespace eng

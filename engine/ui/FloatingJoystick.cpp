@@ -79,10 +79,9 @@ void FloatingJoystick::OnPointerUp(PointerEventData& e) {
     if (e.pointerId == pointerId_) Release();
 }
 
-ENG_REGISTER(FloatingJoystick) {
-    Registry::Get().Enum<AxisOptions>("AxisOptions", {{"Both", 0}, {"Horizontal", 1}, {"Vertical", 2}});
-    Registry::Get()
-        .Component<FloatingJoystick>("FloatingJoystick")
+void RegisterFloatingJoystick(Registry& r) {
+    r.Enum<AxisOptions>("AxisOptions", {{"Both", 0}, {"Horizontal", 1}, {"Vertical", 2}});
+    r.Component<FloatingJoystick>("FloatingJoystick")
         .Field("handleRange", &FloatingJoystick::handleRange)
         .Field("deadZone", &FloatingJoystick::deadZone)
         .Field("axisOptions", &FloatingJoystick::axisOptions)

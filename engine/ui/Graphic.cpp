@@ -13,8 +13,8 @@ bool Graphic::Contains(Vector2 screenPoint) const {
     return rt && rt->ContainsScreenPoint(screenPoint);
 }
 
-ENG_REGISTER(Graphic) {
-    Registry::Get().Component<Graphic>("Graphic").Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+void RegisterGraphic(Registry& r) {
+    r.Component<Graphic>("Graphic").Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
 }
 
 }  // namespace eng

@@ -29,8 +29,7 @@ void Image::AppendDrawItems(UiDrawItem item, std::vector<UiDrawItem>& out) const
     out.push_back(std::move(item));
 }
 
-ENG_REGISTER(Image) {
-    Registry& r = Registry::Get();
+void RegisterImage(Registry& r) {
     r.Enum<ImageType>("ImageType", {{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}, {"Filled", 3}});
     r.Enum<FillMethod>("FillMethod",
                        {{"Horizontal", 0}, {"Vertical", 1}, {"Radial90", 2}, {"Radial180", 3}, {"Radial360", 4}});

@@ -120,9 +120,8 @@ void RectTransform::Awake() {
 }
 
 struct RectTransformFields {
-    static void Register() {
-        Registry::Get()
-            .Component<RectTransform>("RectTransform")
+    static void Register(Registry& r) {
+        r.Component<RectTransform>("RectTransform")
             .Field("anchorMin", &RectTransform::anchorMin_)
             .Field("anchorMax", &RectTransform::anchorMax_)
             .Field("pivot", &RectTransform::pivot_)
@@ -131,6 +130,6 @@ struct RectTransformFields {
     }
 };
 
-ENG_REGISTER(RectTransform) { RectTransformFields::Register(); }
+void RegisterRectTransform(Registry& r) { RectTransformFields::Register(r); }
 
 }  // namespace eng

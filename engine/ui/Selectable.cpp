@@ -21,6 +21,6 @@ void Selectable::OnPointerDown(PointerEventData& e) {
     if (e.eventSystem) e.eventSystem->SetSelectedGameObject(gameObject());
 }
 
-ENG_REGISTER(Selectable) { Registry::Get().Component<Selectable>("Selectable").Field("interactable", &Selectable::interactable); }
+void RegisterSelectable(Registry& r) { r.Component<Selectable>("Selectable").Field("interactable", &Selectable::interactable); }
 
 }  // namespace eng

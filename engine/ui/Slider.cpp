@@ -94,9 +94,8 @@ void Slider::OnDrag(PointerEventData& e) {
 }
 
 struct SliderFields {
-    static void Register() {
-        Registry::Get()
-            .Component<Slider>("Slider")
+    static void Register(Registry& r) {
+        r.Component<Slider>("Slider")
             .Base<Selectable>()
             .Field("minValue", &Slider::minValue)
             .Field("maxValue", &Slider::maxValue)
@@ -109,6 +108,6 @@ struct SliderFields {
     }
 };
 
-ENG_REGISTER(Slider) { SliderFields::Register(); }
+void RegisterSlider(Registry& r) { SliderFields::Register(r); }
 
 }  // namespace eng

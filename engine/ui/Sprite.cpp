@@ -58,6 +58,6 @@ std::shared_ptr<Asset> LoadSprite(AssetDatabase& db, const std::string& name, st
 
 }  // namespace
 
-ENG_REGISTER(Sprite) { AssetDatabase::RegisterLoader<Sprite>("sprite", LoadSprite); }
+void RegisterSprite(Registry& r) { r.AssetLoader<Sprite>("sprite", LoadSprite); }
 
 }  // namespace eng

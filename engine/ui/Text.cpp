@@ -14,8 +14,7 @@ void Text::AppendDrawItems(UiDrawItem item, std::vector<UiDrawItem>& out) const 
     out.push_back(std::move(item));
 }
 
-ENG_REGISTER(Text) {
-    Registry& r = Registry::Get();
+void RegisterText(Registry& r) {
     r.Enum<TextAnchor>("TextAnchor", {{"UpperLeft", 0},
                                       {"UpperCenter", 1},
                                       {"UpperRight", 2},

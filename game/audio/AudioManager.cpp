@@ -4,8 +4,7 @@
 
 namespace game {
 
-ENG_REGISTER(AudioManager) {
-    auto& r = Registry::Get();
+void RegisterAudioManager(eng::Registry& r) {
     r.Record<Sound>("Sound")
         .Field("name", &Sound::name)
         .Field("number", &Sound::number)

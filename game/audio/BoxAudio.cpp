@@ -10,11 +10,11 @@ void BoxAudio::OnTriggerEnter(Collider& other) {
     if (!other.gameObject()->CompareTag(PreConsts::TAG_PLAYER)) return;
 }
 
-ENG_REGISTER(NameSound) { Registry::Get().Enum<NameSound>("NameSound", {{"NONE", 0}}); }
+static void RegisterNameSound(eng::Registry& r) { r.Enum<NameSound>("NameSound", {{"NONE", 0}}); }
 
-ENG_REGISTER(BoxAudio) {
-    Registry::Get()
-        .Component<BoxAudio>("BoxAudio")
+void RegisterBoxAudio(eng::Registry& r) {
+    RegisterNameSound(r);
+    r.Component<BoxAudio>("BoxAudio")
         .Field("nameSound", &BoxAudio::nameSound)
         .Field("objActiveTrue", &BoxAudio::objActiveTrue)
         .Field("objActivefalse", &BoxAudio::objActivefalse);

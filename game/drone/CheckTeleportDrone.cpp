@@ -29,6 +29,5 @@ void RegisterCheckTeleportDrone(Registry& r) {
         .Field("locationNext", &CheckTeleportDrone::locationNext)
         .Field("id", &CheckTeleportDrone::id);
 }
-ENG_REGISTER(CheckTeleportDrone) { RegisterCheckTeleportDrone(Registry::Get()); }
 
 }  // namespace game

@@ -11,6 +11,5 @@ void DroneColliderGhost::OnTriggerEnter(Collider& other) {
 }
 
 void RegisterDroneColliderGhost(Registry& r) { r.Component<DroneColliderGhost>("DroneColliderGhost"); }
-ENG_REGISTER(DroneColliderGhost) { RegisterDroneColliderGhost(Registry::Get()); }
 
 }  // namespace game

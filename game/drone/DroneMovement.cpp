@@ -49,6 +49,5 @@ void RegisterDroneMovement(Registry& r) {
         .Field("tweenVisual", &DroneMovement::tweenVisual)
         .Field("tweenAnimation", &DroneMovement::tweenAnimation);
 }
-ENG_REGISTER(DroneMovement) { RegisterDroneMovement(Registry::Get()); }
 
 }  // namespace game

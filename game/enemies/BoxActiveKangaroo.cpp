@@ -46,6 +46,5 @@ void RegisterBoxActiveKangaroo(Registry& r) {
         .Field("cam", &BoxActiveKangaroo::cam)
         .Field("checkActive", &BoxActiveKangaroo::checkActive);
 }
-ENG_REGISTER(BoxActiveKangaroo) { RegisterBoxActiveKangaroo(Registry::Get()); }
 
 }  // namespace game

@@ -70,6 +70,5 @@ void RegisterBoxCollierPlayerKangaroo(Registry& r) {
         .Field("anim", &BoxCollierPlayerKangaroo::anim)
         .Field("parentKangaroo", &BoxCollierPlayerKangaroo::parentKangaroo);
 }
-ENG_REGISTER(BoxCollierPlayerKangaroo) { RegisterBoxCollierPlayerKangaroo(Registry::Get()); }
 
 }  // namespace game

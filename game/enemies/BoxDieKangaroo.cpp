@@ -37,6 +37,5 @@ void RegisterBoxDieKangaroo(Registry& r) {
         .Field("cam", &BoxDieKangaroo::cam)
         .Method("DiePlayer", &BoxDieKangaroo::DiePlayer);
 }
-ENG_REGISTER(BoxDieKangaroo) { RegisterBoxDieKangaroo(Registry::Get()); }
 
 }  // namespace game

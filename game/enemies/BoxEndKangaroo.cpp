@@ -51,6 +51,5 @@ void RegisterBoxEndKangaroo(Registry& r) {
         .Field("posEndKangaroo", &BoxEndKangaroo::posEndKangaroo)
         .Method("EndKangaroo", &BoxEndKangaroo::EndKangaroo);
 }
-ENG_REGISTER(BoxEndKangaroo) { RegisterBoxEndKangaroo(Registry::Get()); }
 
 }  // namespace game

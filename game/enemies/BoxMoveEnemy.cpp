@@ -21,8 +21,8 @@ void BoxMoveEnemy::OnTriggerEnter(Collider& other) {
     }
 }
 
-ENG_REGISTER(BoxMoveEnemy) {
-    Registry::Get().Component<BoxMoveEnemy>("BoxMoveEnemy").Field("wobwob", &BoxMoveEnemy::wobwob);
+void RegisterBoxMoveEnemy(eng::Registry& r) {
+    r.Component<BoxMoveEnemy>("BoxMoveEnemy").Field("wobwob", &BoxMoveEnemy::wobwob);
 }
 
 }  // namespace game

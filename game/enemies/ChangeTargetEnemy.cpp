@@ -16,6 +16,6 @@ void ChangeTargetEnemy::OnTriggerEnter(Collider& other) {
     gameObject()->SetActive(false);
 }
 
-ENG_REGISTER(ChangeTargetEnemy) { Registry::Get().Component<ChangeTargetEnemy>("ChangeTargetEnemy"); }
+void RegisterChangeTargetEnemy(eng::Registry& r) { r.Component<ChangeTargetEnemy>("ChangeTargetEnemy"); }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/nav/TargetFollower.h"
 #include "engine/nav/PathAgent.h"
+#include "engine/nav/TargetFollower.h"
 #include "game/flow/GameController.h"
 #include "game/flow/MapController.h"
 #include "game/player/CameraShake.h"
@@ -240,8 +240,7 @@ Co EnemyController::IeWaitMovePath() {
     SetTarget(Waypoint(indexCountMove - 1, indexMove));
 }
 
-ENG_REGISTER(EnemyController) {
-    Registry& r = Registry::Get();
+void RegisterEnemyController(eng::Registry& r) {
     r.Enum<MonsterName>("MonsterName", {{"MOVE2POINT", 0}, {"CHASE", 1}, {"STANDSTILL", 2}, {"NONE", 3}});
     r.Enum<MonsterType>("MonsterType", {{"BIRDS", 0},
                                         {"REDMONSTER", 1},

@@ -76,6 +76,5 @@ void RegisterKangarooIntro(Registry& r) {
         .Field("posMoveGayKangaroo", &KangarooIntro::posMoveGayKangaroo)
         .Method("KangarooMove", &KangarooIntro::KangarooMove);
 }
-ENG_REGISTER(KangarooIntro) { RegisterKangarooIntro(Registry::Get()); }
 
 }  // namespace game

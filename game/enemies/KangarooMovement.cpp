@@ -49,6 +49,5 @@ void RegisterKangarooMovement(Registry& r) {
         .Field("posMoveKangaroo", &KangarooMovement::posMoveKangaroo)
         .Method("KangarooMove", &KangarooMovement::KangarooMove);
 }
-ENG_REGISTER(KangarooMovement) { RegisterKangarooMovement(Registry::Get()); }
 
 }  // namespace game

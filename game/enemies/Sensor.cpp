@@ -15,6 +15,6 @@ void Sensor::OnCollisionEnter(Collision& collision) {
     if (auto* animator = pane->GetComponent<Animator>()) animator->SetEnabled(true);
 }
 
-ENG_REGISTER(Sensor) { Registry::Get().Component<Sensor>("Sensor"); }
+void RegisterSensor(eng::Registry& r) { r.Component<Sensor>("Sensor"); }
 
 }  // namespace game

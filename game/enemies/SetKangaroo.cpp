@@ -17,6 +17,5 @@ void RegisterSetKangaroo(Registry& r) {
         .Method("AudioAttackKangaroo", &SetKangaroo::AudioAttackKangaroo)
         .Method("AudioStepKangaroo", &SetKangaroo::AudioStepKangaroo);
 }
-ENG_REGISTER(SetKangaroo) { RegisterSetKangaroo(Registry::Get()); }
 
 }  // namespace game

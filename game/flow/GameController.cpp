@@ -265,22 +265,22 @@ Co GameController::IeShowPopupRewards(int numMiss, int numCon) {
     if (PopupManager::ins) PopupManager::ins->ShowPopup(PopupUI::ItemRewards);
 }
 
-ENG_REGISTER(TheNumberOfItems) {
-    Registry::Get()
-        .Record<TheNumberOfItems>("TheNumberOfItems")
+static void RegisterTheNumberOfItems(eng::Registry& r) {
+    r.Record<TheNumberOfItems>("TheNumberOfItems")
         .Field("name", &TheNumberOfItems::name)
         .Field("number", &TheNumberOfItems::number)
         .Field("quantityToReach", &TheNumberOfItems::quantityToReach)
         .Field("itemTemplate", &TheNumberOfItems::itemTemplate);
 }
 
-ENG_REGISTER(NumberKey) {
-    Registry::Get().Record<NumberKey>("NumberKey").Field("name", &NumberKey::name).Field("number", &NumberKey::number);
+static void RegisterNumberKey(eng::Registry& r) {
+    r.Record<NumberKey>("NumberKey").Field("name", &NumberKey::name).Field("number", &NumberKey::number);
 }
 
-ENG_REGISTER(GameController) {
-    Registry::Get()
-        .Component<GameController>("GameController")
+void RegisterGameController(eng::Registry& r) {
+    RegisterTheNumberOfItems(r);
+    RegisterNumberKey(r);
+    r.Component<GameController>("GameController")
         .Field("theNumberOfItems", &GameController::theNumberOfItems)
         .Field("numberKeys", &GameController::numberKeys)
         .Field("playerTemplate", &GameController::playerTemplate)

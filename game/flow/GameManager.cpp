@@ -52,18 +52,17 @@ std::vector<std::string> GameManager::LoadFbLevelStartMap() {
     return {""};
 }
 
-ENG_REGISTER(Map) {
-    Registry::Get()
-        .Record<Map>("Map")
+static void RegisterMap(eng::Registry& r) {
+    r.Record<Map>("Map")
         .Field("name", &Map::name)
         .Field("nameCondition1", &Map::nameCondition1)
         .Field("condition1", &Map::condition1)
         .Field("locationItem", &Map::locationItem);
 }
 
-ENG_REGISTER(GameManager) {
-    Registry::Get()
-        .Component<GameManager>("GameManager")
+void RegisterGameManager(eng::Registry& r) {
+    RegisterMap(r);
+    r.Component<GameManager>("GameManager")
         .Field("map", &GameManager::map)
         .Method("SaveMap", &GameManager::SaveMapEvent)
         .Method("SaveFbLevelStartMap", &GameManager::SaveFbLevelStartMapEvent);

@@ -105,9 +105,8 @@ void LoadingManager::CloseOpenAds() {
     if (m_asyncOperation) m_asyncOperation->allowSceneActivation = true;
 }
 
-ENG_REGISTER(LoadingManager) {
-    Registry::Get()
-        .Component<LoadingManager>("LoadingManager")
+void RegisterLoadingManager(eng::Registry& r) {
+    r.Component<LoadingManager>("LoadingManager")
         .Field("slider", &LoadingManager::slider)
         .Field("timeLoading", &LoadingManager::timeLoading)
         .Field("timeWaitOpenAds", &LoadingManager::timeWaitOpenAds)

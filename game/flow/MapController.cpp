@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/TweenVisualManager.h"
-#include "engine/tween/TransformTweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/enemies/EnemyController.h"
 #include "game/flow/GameController.h"
@@ -195,13 +195,12 @@ void MapController::MovePosition(int sttMi) {
     if (Transform* b = mg->moveObj2.get()) DOLocalMove(b, b->localPosition() - offset, 2.0f);
 }
 
-ENG_REGISTER(Rotation) {
-    Registry::Get().Enum<Rotation>("Rotation", {{"MOVEX", 0}, {"MOVEY", 1}, {"MOVEZ", 2}, {"NONE", 3}});
+static void RegisterRotation(eng::Registry& r) {
+    r.Enum<Rotation>("Rotation", {{"MOVEX", 0}, {"MOVEY", 1}, {"MOVEZ", 2}, {"NONE", 3}});
 }
 
-ENG_REGISTER(MiniGame) {
-    Registry::Get()
-        .Record<MiniGame>("MiniGame")
+static void RegisterMiniGame(eng::Registry& r) {
+    r.Record<MiniGame>("MiniGame")
         .Field("items", &MiniGame::items)
         .Field("rotations", &MiniGame::rotations)
         .Field("moveObj1", &MiniGame::moveObj1)
@@ -212,19 +211,23 @@ ENG_REGISTER(MiniGame) {
         .Field("objActive", &MiniGame::objActive);
 }
 
-ENG_REGISTER(SpawnAgain) { Registry::Get().Record<SpawnAgain>("SpawnAgain").Field("pointSpawn", &SpawnAgain::pointSpawn); }
+static void RegisterSpawnAgain(eng::Registry& r) { r.Record<SpawnAgain>("SpawnAgain").Field("pointSpawn", &SpawnAgain::pointSpawn); }
 
-ENG_REGISTER(SpawnAgainRotation) {
-    Registry::Get().Record<SpawnAgainRotation>("SpawnAgainRotation").Field("rotSpawn", &SpawnAgainRotation::rotSpawn);
+static void RegisterSpawnAgainRotation(eng::Registry& r) {
+    r.Record<SpawnAgainRotation>("SpawnAgainRotation").Field("rotSpawn", &SpawnAgainRotation::rotSpawn);
 }
 
-ENG_REGISTER(VTPosTeleDrone) {
-    Registry::Get().Record<VTPosTeleDrone>("VTPosTeleDrone").Field("posTele", &VTPosTeleDrone::posTele);
+static void RegisterVTPosTeleDrone(eng::Registry& r) {
+    r.Record<VTPosTeleDrone>("VTPosTeleDrone").Field("posTele", &VTPosTeleDrone::posTele);
 }
 
-ENG_REGISTER(MapController) {
-    Registry::Get()
-        .Component<MapController>("MapController")
+void RegisterMapController(eng::Registry& r) {
+    RegisterRotation(r);
+    RegisterMiniGame(r);
+    RegisterSpawnAgain(r);
+    RegisterSpawnAgainRotation(r);
+    RegisterVTPosTeleDrone(r);
+    r.Component<MapController>("MapController")
         .Field("enemyController", &MapController::enemyController)
         .Field("miniGames", &MapController::miniGames)
         .Field("pointMoveAI", &MapController::pointMoveAI)

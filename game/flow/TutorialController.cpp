@@ -29,9 +29,8 @@ void TutorialController::SetTutorialsAds() {
     SetGuide(3, true);
 }
 
-ENG_REGISTER(TutorialController) {
-    Registry::Get()
-        .Component<TutorialController>("TutorialController")
+void RegisterTutorialController(eng::Registry& r) {
+    r.Component<TutorialController>("TutorialController")
         .Field("footBloodPre", &TutorialController::footBloodPre)
         .Field("vtTutorial", &TutorialController::vtTutorial)
         .Method("SetTutorials", &TutorialController::SetTutorials)

@@ -44,6 +44,5 @@ void Batteries::SecondBattery() {
 }
 
 void RegisterBatteries(Registry& r) { r.Component<Batteries>("Batteries").Base<Items>(); }
-ENG_REGISTER(Batteries) { RegisterBatteries(Registry::Get()); }
 
 }  // namespace game

@@ -5,6 +5,5 @@ namespace game {
 void Egg::MoveDoor() { StartCoroutine(IeMoveDoor()); }
 
 void RegisterEgg(Registry& r) { r.Component<Egg>("Egg").Base<Items>().Field("handKey", &Egg::handKey); }
-ENG_REGISTER(Egg) { RegisterEgg(Registry::Get()); }
 
 }  // namespace game

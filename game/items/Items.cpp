@@ -188,6 +188,5 @@ void RegisterItems(Registry& r) {
         .Method("MoveElevator", &Items::MoveElevator)
         .Method("RotationDo", &Items::RotationDo);
 }
-ENG_REGISTER(Items) { RegisterItems(Registry::Get()); }
 
 }  // namespace game

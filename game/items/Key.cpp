@@ -30,6 +30,5 @@ void RegisterKey(Registry& r) {
         .Field("materialKey", &Key::materialKey)
         .Field("checkSetActiveCam", &Key::checkSetActiveCam);
 }
-ENG_REGISTER(Key) { RegisterKey(Registry::Get()); }
 
 }  // namespace game

@@ -5,8 +5,8 @@ namespace game {
 
 void LockCircle::CheckUnlockLockCirlce() { Log::Info("LockCircle.CheckUnlockLockCirlce is not built yet"); }
 
-ENG_REGISTER(LockCircle) {
-    Registry::Get().Component<LockCircle>("LockCircle").Base<Items>().Method("CheckUnlockLockCirlce",
+void RegisterLockCircle(eng::Registry& r) {
+    r.Component<LockCircle>("LockCircle").Base<Items>().Method("CheckUnlockLockCirlce",
                                                                              &LockCircle::CheckUnlockLockCirlce);
 }
 

@@ -9,6 +9,5 @@ void RegisterProps(Registry& r) {
     r.Component<Pencils>("Pencils").Base<Items>();
     r.Component<ShowPaper>("ShowPaper").Base<Items>();
 }
-ENG_REGISTER(Props) { RegisterProps(Registry::Get()); }
 
 }  // namespace game

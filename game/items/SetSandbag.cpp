@@ -5,6 +5,5 @@ namespace game {
 void SetSandbag::OnEnable() { transform()->SetLocalEulerAngles(Vector3{0.0f, 0.0f, 0.0f}); }
 
 void RegisterSetSandbag(Registry& r) { r.Component<SetSandbag>("SetSandbag"); }
-ENG_REGISTER(SetSandbag) { RegisterSetSandbag(Registry::Get()); }
 
 }  // namespace game

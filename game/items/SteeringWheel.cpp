@@ -105,6 +105,5 @@ void RegisterSteeringWheel(Registry& r) {
         .Field("buttonCircle", &SteeringWheel::buttonCircle)
         .Method("SteeringWheelOpenGlassesNew", &SteeringWheel::SteeringWheelOpenGlassesNew);
 }
-ENG_REGISTER(SteeringWheel) { RegisterSteeringWheel(Registry::Get()); }
 
 }  // namespace game

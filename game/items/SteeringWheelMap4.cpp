@@ -7,8 +7,8 @@ void SteeringWheelMap4::CheckSpeedWater(float, bool) {
     Log::Info("SteeringWheelMap4.CheckSpeedWater is not built yet");
 }
 
-ENG_REGISTER(SteeringWheelMap4) {
-    Registry::Get().Component<SteeringWheelMap4>("SteeringWheelMap4").Base<Items>();
+void RegisterSteeringWheelMap4(eng::Registry& r) {
+    r.Component<SteeringWheelMap4>("SteeringWheelMap4").Base<Items>();
 }
 
 }  // namespace game

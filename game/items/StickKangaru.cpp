@@ -58,6 +58,5 @@ void RegisterStickKangaru(Registry& r) {
         .Field("doorSlide", &StickKangaru::doorSlide)
         .Field("kangaroo", &StickKangaru::kangaroo);
 }
-ENG_REGISTER(StickKangaru) { RegisterStickKangaru(Registry::Get()); }
 
 }  // namespace game

@@ -66,6 +66,5 @@ void RegisterBoxActiveButton(Registry& r) {
         .Field("buttonActive", &BoxActiveButton::buttonActive)
         .Method("ActiveButton", &BoxActiveButton::ActiveButton);
 }
-ENG_REGISTER(BoxActiveButton) { RegisterBoxActiveButton(Registry::Get()); }
 
 }  // namespace game

@@ -48,6 +48,5 @@ void RegisterBoxAnimDoor(Registry& r) {
         .Field("distanceMove", &BoxAnimDoor::distanceMove)
         .Field("playBGLeaf", &BoxAnimDoor::playBGLeaf);
 }
-ENG_REGISTER(BoxAnimDoor) { RegisterBoxAnimDoor(Registry::Get()); }
 
 }  // namespace game

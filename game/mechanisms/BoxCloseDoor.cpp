@@ -21,6 +21,5 @@ void BoxCloseDoor::MoveObj() { Items::MoveObj(); }
 void RegisterBoxCloseDoor(Registry& r) {
     r.Component<BoxCloseDoor>("BoxCloseDoor").Base<Items>().Field("playMiniGame", &BoxCloseDoor::playMiniGame);
 }
-ENG_REGISTER(BoxCloseDoor) { RegisterBoxCloseDoor(Registry::Get()); }
 
 }  // namespace game

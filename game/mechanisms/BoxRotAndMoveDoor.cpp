@@ -20,6 +20,5 @@ void RegisterBoxRotAndMoveDoor(Registry& r) {
     r.Enum<TypeBox>("TypeBox", {{"MOVE", 0}, {"ROTATION", 1}});
     r.Component<BoxRotAndMoveDoor>("BoxRotAndMoveDoor").Base<Items>().Field("typeBox", &BoxRotAndMoveDoor::typeBox);
 }
-ENG_REGISTER(BoxRotAndMoveDoor) { RegisterBoxRotAndMoveDoor(Registry::Get()); }
 
 }  // namespace game

@@ -239,6 +239,5 @@ void RegisterButtonDoor(Registry& r) {
         .Field("buttonMap2", &ButtonDoor::buttonMap2)
         .Method("ChangeGreenButton", &ButtonDoor::ChangeGreenButton);
 }
-ENG_REGISTER(ButtonDoor) { RegisterButtonDoor(Registry::Get()); }
 
 }  // namespace game

@@ -39,6 +39,5 @@ void RegisterChangeLampMove(Registry& r) {
         .Field("color", &ChangeLampMove::color)
         .Method("ChangeLamp", &ChangeLampMove::ChangeLamp);
 }
-ENG_REGISTER(ChangeLampMove) { RegisterChangeLampMove(Registry::Get()); }
 
 }  // namespace game

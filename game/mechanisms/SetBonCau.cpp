@@ -21,6 +21,5 @@ Co SetBonCau::IeTurn() {
 }
 
 void RegisterSetBonCau(Registry& r) { r.Component<SetBonCau>("SetBonCau"); }
-ENG_REGISTER(SetBonCau) { RegisterSetBonCau(Registry::Get()); }
 
 }  // namespace game

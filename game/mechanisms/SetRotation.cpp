@@ -45,6 +45,5 @@ void RegisterSetRotation(Registry& r) {
         .Field("tweenAnimation", &SetRotation::tweenAnimation)
         .Method("DotweenObj", &SetRotation::DotweenObj);
 }
-ENG_REGISTER(SetRotation) { RegisterSetRotation(Registry::Get()); }
 
 }  // namespace game

@@ -69,6 +69,5 @@ void RegisterWallFall(Registry& r) {
         .Field("timeFall", &WallFall::timeFall)
         .Method("MoveJumpPlate", &WallFall::MoveJumpPlate);
 }
-ENG_REGISTER(WallFall) { RegisterWallFall(Registry::Get()); }
 
 }  // namespace game

@@ -44,6 +44,5 @@ void RegisterAddForce(Registry& r) {
         .Field("rb", &AddForce::rb)
         .Field("force", &AddForce::force);
 }
-ENG_REGISTER(AddForce) { RegisterAddForce(Registry::Get()); }
 
 }  // namespace game

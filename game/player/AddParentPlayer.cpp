@@ -38,6 +38,5 @@ void AddParentPlayer::OnTriggerExit(Collider& other) { ReleasePawn(other); }
 void RegisterAddParentPlayer(Registry& r) {
     r.Component<AddParentPlayer>("AddParentPlayer").Field("parentObj", &AddParentPlayer::parentObj);
 }
-ENG_REGISTER(AddParentPlayer) { RegisterAddParentPlayer(Registry::Get()); }
 
 }  // namespace game

@@ -11,6 +11,5 @@ void BoxAddParentPlayer::OnTriggerExit(Collider& other) { ReleasePawn(other); }
 void RegisterBoxAddParentPlayer(Registry& r) {
     r.Component<BoxAddParentPlayer>("BoxAddParentPlayer").Field("parentChair", &BoxAddParentPlayer::parentChair);
 }
-ENG_REGISTER(BoxAddParentPlayer) { RegisterBoxAddParentPlayer(Registry::Get()); }
 
 }  // namespace game

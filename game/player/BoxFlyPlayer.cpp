@@ -30,6 +30,5 @@ void RegisterBoxFlyPlayer(Registry& r) {
         .Field("checkActive", &BoxFlyPlayer::checkActive)
         .Field("m_jumpHeight", &BoxFlyPlayer::m_jumpHeight);
 }
-ENG_REGISTER(BoxFlyPlayer) { RegisterBoxFlyPlayer(Registry::Get()); }
 
 }  // namespace game

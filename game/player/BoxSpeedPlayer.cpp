@@ -29,6 +29,5 @@ void RegisterBoxSpeedPlayer(Registry& r) {
         .Field("objSpeed", &BoxSpeedPlayer::objSpeed)
         .Field("speedFlash", &BoxSpeedPlayer::speedFlash);
 }
-ENG_REGISTER(BoxSpeedPlayer) { RegisterBoxSpeedPlayer(Registry::Get()); }
 
 }  // namespace game

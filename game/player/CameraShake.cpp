@@ -16,9 +16,8 @@ void CameraShake::ShakeCamera(bool shakePos) {
         DOShakeRotation(shake.get(), timeShake, vibration, kVibrato, kRandomness, true).SetEase(Ease::Linear);
 }
 
-ENG_REGISTER(CameraShake) {
-    Registry::Get()
-        .Component<CameraShake>("CameraShake")
+void RegisterCameraShake(eng::Registry& r) {
+    r.Component<CameraShake>("CameraShake")
         .Field("shake", &CameraShake::shake)
         .Field("timeShake", &CameraShake::timeShake)
         .Field("vibration", &CameraShake::vibration)

@@ -22,6 +22,5 @@ void DeadZone::OnTriggerEnter(Collider& other) {
 }
 
 void RegisterDeadZone(Registry& r) { r.Component<DeadZone>("DeadZone"); }
-ENG_REGISTER(DeadZone) { RegisterDeadZone(Registry::Get()); }
 
 }  // namespace game

@@ -128,11 +128,11 @@ void PlayerMovement::RotationCamPlayer(Transform* posRotation) {
     if (look && look->camTarget) DORotateQuaternion(look->camTarget.get(), facing, 0.5f).SetEase(Ease::Linear);
 }
 
-ENG_REGISTER(MoveFan) { Registry::Get().Enum<MoveFan>("MoveFan", {{"NONE", 0}, {"MOVE", 1}}); }
+static void RegisterMoveFan(eng::Registry& r) { r.Enum<MoveFan>("MoveFan", {{"NONE", 0}, {"MOVE", 1}}); }
 
-ENG_REGISTER(PlayerMovement) {
-    Registry::Get()
-        .Component<PlayerMovement>("PlayerMovement")
+void RegisterPlayerMovement(eng::Registry& r) {
+    RegisterMoveFan(r);
+    r.Component<PlayerMovement>("PlayerMovement")
         .Field("controller", &PlayerMovement::controller)
         .Field("capsuleCollider", &PlayerMovement::capsuleCollider)
         .Field("setCamControl", &PlayerMovement::setCamControl)

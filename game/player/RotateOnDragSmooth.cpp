@@ -15,9 +15,8 @@ void RotateOnDragSmooth::OnDrag(PointerEventData& e) {
     _lastMousePosition = Vector3{e.position.x, e.position.y, 0.0f};
 }
 
-ENG_REGISTER(RotateOnDragSmooth) {
-    Registry::Get()
-        .Component<RotateOnDragSmooth>("RotateOnDragSmooth")
+void RegisterRotateOnDragSmooth(eng::Registry& r) {
+    r.Component<RotateOnDragSmooth>("RotateOnDragSmooth")
         .Field("_rotateSpeed", &RotateOnDragSmooth::_rotateSpeed)
         .Field("_rotateAmount", &RotateOnDragSmooth::_rotateAmount)
         .Field("_lastMousePosition", &RotateOnDragSmooth::_lastMousePosition)

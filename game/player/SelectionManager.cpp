@@ -2,8 +2,8 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
-#include "engine/nav/TargetFollower.h"
 #include "engine/nav/PathAgent.h"
+#include "engine/nav/TargetFollower.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/FixedTouchField.h"
@@ -300,9 +300,8 @@ void SelectionManager::PickUpBookkeeping(Items& item, int k) {
     if (hud) hud->UpdateItemRight(k);
 }
 
-ENG_REGISTER(SelectionManager) {
-    Registry::Get()
-        .Component<SelectionManager>("SelectionManager")
+void RegisterSelectionManager(eng::Registry& r) {
+    r.Component<SelectionManager>("SelectionManager")
         .Field("itemsTag", &SelectionManager::itemsTag)
         .Field("droneTag", &SelectionManager::droneTag)
         .Field("droneAndPlayerTag", &SelectionManager::droneAndPlayerTag)

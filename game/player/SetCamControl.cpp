@@ -59,9 +59,8 @@ void SetCamControl::SetCamTargetTrue() {
     if (camTarget) camTarget->gameObject()->SetActive(true);
 }
 
-ENG_REGISTER(SetCamControl) {
-    Registry::Get()
-        .Component<SetCamControl>("SetCamControl")
+void RegisterSetCamControl(eng::Registry& r) {
+    r.Component<SetCamControl>("SetCamControl")
         .Field("body", &SetCamControl::body)
         .Field("tempCamTarget", &SetCamControl::tempCamTarget)
         .Field("minCamAngle", &SetCamControl::minCamAngle)

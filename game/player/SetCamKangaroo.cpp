@@ -20,9 +20,8 @@ void SetCamKangaroo::LateUpdate() {
                                minCamAngle, maxCamAngle);
 }
 
-ENG_REGISTER(SetCamKangaroo) {
-    Registry::Get()
-        .Component<SetCamKangaroo>("SetCamKangaroo")
+void RegisterSetCamKangaroo(eng::Registry& r) {
+    r.Component<SetCamKangaroo>("SetCamKangaroo")
         .Field("body", &SetCamKangaroo::body)
         .Field("tempCamTarget", &SetCamKangaroo::tempCamTarget)
         .Field("minCamAngle", &SetCamKangaroo::minCamAngle)

@@ -13,8 +13,8 @@ void SpawnAgainPlayer::OnTriggerEnter(Collider& other) {
     world().Destroy(gameObject());
 }
 
-ENG_REGISTER(SpawnAgainPlayer) {
-    Registry::Get().Component<SpawnAgainPlayer>("SpawnAgainPlayer").Field("vtSpawn", &SpawnAgainPlayer::vtSpawn);
+void RegisterSpawnAgainPlayer(eng::Registry& r) {
+    r.Component<SpawnAgainPlayer>("SpawnAgainPlayer").Field("vtSpawn", &SpawnAgainPlayer::vtSpawn);
 }
 
 }  // namespace game

@@ -87,8 +87,7 @@ void ConfigFireBaseRemote::ShowData() {
     }
 }
 
-ENG_REGISTER(ConfigFireBaseRemote) {
-    Registry& r = Registry::Get();
+void RegisterConfigFireBaseRemote(eng::Registry& r) {
     r.Enum<DependencyStatus>("DependencyStatus", {{"Available", 0},
                                                   {"UnavailableDisabled", 1},
                                                   {"UnavailableInvalid", 2},

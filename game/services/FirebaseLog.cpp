@@ -66,6 +66,6 @@ void FirebaseLog::LogPopupShown(const std::string& name) {
     LogEvent(prefix + name);
 }
 
-ENG_REGISTER(FirebaseLog) { Registry::Get().Component<FirebaseLog>("FirebaseLog"); }
+void RegisterFirebaseLog(eng::Registry& r) { r.Component<FirebaseLog>("FirebaseLog"); }
 
 }  // namespace game

@@ -6,6 +6,6 @@ namespace game {
 
 void InitFirebase::Awake() { StartAnalyticsAndSocial(); }
 
-ENG_REGISTER(InitFirebase) { Registry::Get().Component<InitFirebase>("InitFirebase"); }
+void RegisterInitFirebase(eng::Registry& r) { r.Component<InitFirebase>("InitFirebase"); }
 
 }  // namespace game

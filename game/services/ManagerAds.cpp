@@ -4,6 +4,7 @@
 
 #include "engine/content/SceneManager.h"
 #include "engine/services/Services.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "game/audio/AudioManager.h"
 #include "game/flow/GameController.h"
@@ -11,7 +12,6 @@
 #include "game/services/SdkStartup.h"
 #include "game/storage/PreConsts.h"
 #include "game/storage/Prefs.h"
-#include "engine/storage/KeyValueStore.h"
 #include "game/ui/GamePlayUI.h"
 #include "game/ui/UIManager.h"
 
@@ -563,8 +563,7 @@ Co ManagerAds::IeCheckShowCMP_Admob() {
 
 // ---------------------------------------------------------------------------
 
-ENG_REGISTER(ManagerAds) {
-    Registry& r = Registry::Get();
+void RegisterManagerAds(eng::Registry& r) {
     r.Enum<BannerPosition>("BannerPosition", {{"Top", 0}, {"Bottom", 1}});
     r.Enum<ScreenOrientation>("ScreenOrientation", {{"Portrait", 0},
                                                     {"PortraitUpsideDown", 1},

@@ -2,6 +2,6 @@
 
 namespace game {
 
-ENG_REGISTER(PreLogFirebase) { Registry::Get().Component<PreLogFirebase>("PreLogFirebase"); }
+void RegisterPreLogFirebase(eng::Registry& r) { r.Component<PreLogFirebase>("PreLogFirebase"); }
 
 }  // namespace game

@@ -99,8 +99,8 @@ void SavePosItem::DisplayAndHide(bool stage) {
     if (objTransform) objTransform->gameObject()->SetActive(stage);
 }
 
-ENG_REGISTER(Item) {
-    Registry::Get().Enum<Item>("Item", {{"NONE", 0},
+static void RegisterItem(eng::Registry& r) {
+    r.Enum<Item>("Item", {{"NONE", 0},
                                         {"REMOTECONTROL", 1},
                                         {"BATTERIES", 2},
                                         {"Bacnhaymap1", 3},
@@ -116,9 +116,9 @@ ENG_REGISTER(Item) {
                                         {"ButtonMiniGame", 13}});
 }
 
-ENG_REGISTER(SavePosItem) {
-    Registry::Get()
-        .Component<SavePosItem>("SavePosItem")
+void RegisterSavePosItem(eng::Registry& r) {
+    RegisterItem(r);
+    r.Component<SavePosItem>("SavePosItem")
         .Field("localPos", &SavePosItem::localPos)
         .Field("localRot", &SavePosItem::localRot)
         .Field("posSpawn", &SavePosItem::posSpawn)

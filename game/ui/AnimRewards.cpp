@@ -49,9 +49,8 @@ void AnimRewards::ShowLightRw(int value) {
         if (GameObject* h = win->rewardsPre[static_cast<size_t>(value)].get()) h->SetActive(true);
 }
 
-ENG_REGISTER(AnimRewards) {
-    Registry::Get()
-        .Component<AnimRewards>("AnimRewards")
+void RegisterAnimRewards(eng::Registry& r) {
+    r.Component<AnimRewards>("AnimRewards")
         .Field("rewardLimit", &AnimRewards::rewardLimit)
         .Field("rewardReceived", &AnimRewards::rewardReceived)
         .Field("animator", &AnimRewards::animator)

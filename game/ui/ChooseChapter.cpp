@@ -4,8 +4,8 @@
 #include "engine/ui/Text.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameManager.h"
-#include "game/services/ManagerAds.h"
 #include "game/services/FirebaseLog.h"
+#include "game/services/ManagerAds.h"
 #include "game/storage/PreConsts.h"
 #include "game/storage/Prefs.h"
 #include "game/ui/GamePlayUI.h"
@@ -118,9 +118,8 @@ void ChooseChapter::ActiveObj(const Ref<GameObject>& obj, bool state) {
     if (obj) obj->SetActive(state);
 }
 
-ENG_REGISTER(ChooseChapter) {
-    Registry::Get()
-        .Component<ChooseChapter>("ChooseChapter")
+void RegisterChooseChapter(eng::Registry& r) {
+    r.Component<ChooseChapter>("ChooseChapter")
         .Field("idChapter", &ChooseChapter::idChapter)
         .Field("arrSprite", &ChooseChapter::arrSprite)
         .Field("lockChapter", &ChooseChapter::lockChapter)

@@ -202,6 +202,5 @@ void RegisterGamePlayUI(Registry& r) {
         .Method("Jump", &G::Jump)
         .Method("ExitSteeringWheelUI", &G::ExitSteeringWheelUI);
 }
-ENG_REGISTER(GamePlayUI) { RegisterGamePlayUI(Registry::Get()); }
 
 }  // namespace game

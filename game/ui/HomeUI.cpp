@@ -106,9 +106,8 @@ void HomeUI::HideQuitGame() {
 
 void HomeUI::QuitGame() { Application::Quit(); }
 
-ENG_REGISTER(HomeUI) {
-    Registry::Get()
-        .Component<HomeUI>("HomeUI")
+void RegisterHomeUI(eng::Registry& r) {
+    r.Component<HomeUI>("HomeUI")
         .Base<UIControl>()
         .Field("lstChooseChapter", &HomeUI::lstChooseChapter)
         .Field("mainHome", &HomeUI::mainHome)

@@ -38,9 +38,8 @@ void IntroUI::BGWhiteToBlack() {
     });
 }
 
-ENG_REGISTER(IntroUI) {
-    Registry::Get()
-        .Component<IntroUI>("IntroUI")
+void RegisterIntroUI(eng::Registry& r) {
+    r.Component<IntroUI>("IntroUI")
         .Base<UIControl>()
         .Field("bgWhiteToBlack", &IntroUI::bgWhiteToBlack)
         .Method("SkipIntro", &IntroUI::SkipIntro)

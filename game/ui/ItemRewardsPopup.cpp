@@ -3,9 +3,8 @@
 
 namespace game {
 
-ENG_REGISTER(ItemRewardsPopup) {
-    Registry::Get()
-        .Component<ItemRewardsPopup>("ItemRewardsPopup")
+void RegisterItemRewardsPopup(eng::Registry& r) {
+    r.Component<ItemRewardsPopup>("ItemRewardsPopup")
         .Base<UIControl>()
         .Field("namePop", &ItemRewardsPopup::namePop);
 }

@@ -3,8 +3,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/flow/GameController.h"
 #include "game/flow/MapController.h"
-#include "game/services/ManagerAds.h"
 #include "game/services/FirebaseLog.h"
+#include "game/services/ManagerAds.h"
 #include "game/storage/PreConsts.h"
 #include "game/storage/Prefs.h"
 #include "game/ui/GamePlayUI.h"
@@ -63,9 +63,8 @@ void LoseUI::NoThanks() {
     if (UIManager::ins) UIManager::ins->ShowUI(MenuUI::HomeUI);
 }
 
-ENG_REGISTER(LoseUI) {
-    Registry::Get()
-        .Component<LoseUI>("LoseUI")
+void RegisterLoseUI(eng::Registry& r) {
+    r.Component<LoseUI>("LoseUI")
         .Base<UIControl>()
         .Method("Revive", &LoseUI::Revive)
         .Method("ShowRewardsRevive", &LoseUI::ShowRewardsRevive)

@@ -79,8 +79,7 @@ void MoveRightLeftHandler::LockCircleOut() {
     if (SetCamControl* look = PlayerLook()) look->SetCamTargetTrue();
 }
 
-ENG_REGISTER(MoveRightLeftHandler) {
-    Registry& r = Registry::Get();
+void RegisterMoveRightLeftHandler(eng::Registry& r) {
     r.Enum<InputLockCircle>("InputLockCircle", {{"NONE", 0}, {"ROTLEFT", 1}, {"ROTRIGHT", 2}, {"OUT", 3}});
     r.Component<MoveRightLeftHandler>("MoveRightLeftHandler")
         .Field("cam", &MoveRightLeftHandler::cam)

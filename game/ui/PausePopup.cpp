@@ -78,9 +78,8 @@ void PausePopup::BackToHome() {
     if (MapController* map = GameController::ins->mapController.get()) world().Destroy(map->gameObject());
 }
 
-ENG_REGISTER(PausePopup) {
-    Registry::Get()
-        .Component<PausePopup>("PausePopup")
+void RegisterPausePopup(eng::Registry& r) {
+    r.Component<PausePopup>("PausePopup")
         .Base<UIControl>()
         .Field("imgButtonPause", &PausePopup::imgButtonPause)
         .Field("pauseButton", &PausePopup::pauseButton)

@@ -18,11 +18,10 @@ void PopupManager::ShowPopup(PopupUI menu) {
     if (SettingsPopup* p = settingsPopup.get()) p->Show(menu == PopupUI::Settings);
 }
 
-ENG_REGISTER(PopupManager) {
-    Registry::Get().Enum<PopupUI>("PopupUI",
+void RegisterPopupManager(eng::Registry& r) {
+    r.Enum<PopupUI>("PopupUI",
                                   {{"None", 0}, {"Pause", 1}, {"ItemRewards", 2}, {"Settings", 3}, {"QuitGame", 4}});
-    Registry::Get()
-        .Component<PopupManager>("PopupManager")
+    r.Component<PopupManager>("PopupManager")
         .Field("pausePopup", &PopupManager::pausePopup)
         .Field("itemRewardsPopup", &PopupManager::itemRewardsPopup)
         .Field("settingsPopup", &PopupManager::settingsPopup);

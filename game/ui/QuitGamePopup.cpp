@@ -24,9 +24,8 @@ void QuitGamePopup::BackToHome() {
     });
 }
 
-ENG_REGISTER(QuitGamePopup) {
-    Registry::Get()
-        .Component<QuitGamePopup>("QuitGamePopup")
+void RegisterQuitGamePopup(eng::Registry& r) {
+    r.Component<QuitGamePopup>("QuitGamePopup")
         .Base<UIControl>()
         .Method("QuitGame", &QuitGamePopup::QuitGame)
         .Method("BackToHome", &QuitGamePopup::BackToHome);

@@ -11,6 +11,6 @@ void SaveNotice::Update() {
     if (go->activeSelf() != show) go->SetActive(show);
 }
 
-ENG_REGISTER(SaveNotice) { Registry::Get().Component<SaveNotice>("SaveNotice").Field("notice", &SaveNotice::notice); }
+void RegisterSaveNotice(eng::Registry& r) { r.Component<SaveNotice>("SaveNotice").Field("notice", &SaveNotice::notice); }
 
 }  // namespace game

@@ -14,9 +14,8 @@ void ScrollTexture::Update() {
     if (auto m = r->material()) m->mainTextureOffset = Vector2{t * scrollSpeedX, t * scrollSpeedY};
 }
 
-ENG_REGISTER(ScrollTexture) {
-    Registry::Get()
-        .Component<ScrollTexture>("ScrollTexture")
+void RegisterScrollTexture(eng::Registry& r) {
+    r.Component<ScrollTexture>("ScrollTexture")
         .Field("scrollSpeedX", &ScrollTexture::scrollSpeedX)
         .Field("scrollSpeedY", &ScrollTexture::scrollSpeedY)
         .Field("meshRenderer", &ScrollTexture::meshRenderer);

@@ -63,9 +63,8 @@ void SettingsPopup::HideSettings() {
     });
 }
 
-ENG_REGISTER(SettingsPopup) {
-    Registry::Get()
-        .Component<SettingsPopup>("SettingsPopup")
+void RegisterSettingsPopup(eng::Registry& r) {
+    r.Component<SettingsPopup>("SettingsPopup")
         .Base<UIControl>()
         .Field("sliderSensitivity", &SettingsPopup::sliderSensitivity)
         .Field("objMusic", &SettingsPopup::objMusic)

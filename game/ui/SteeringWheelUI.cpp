@@ -101,9 +101,8 @@ void ActiveSteeringWheelUI(HudControls& hud, SteeringWheelMap4* steering, GameOb
 
 void ExitSteeringWheelUI(HudControls& hud) { CloseOverlay(hud, "Items"); }
 
-ENG_REGISTER(SteeringWheelUI) {
-    Registry::Get()
-        .Component<SteeringWheelUI>("SteeringWheelUI")
+void RegisterSteeringWheelUI(eng::Registry& r) {
+    r.Component<SteeringWheelUI>("SteeringWheelUI")
         .Field("steeringObj", &SteeringWheelUI::steeringObj)
         .Field("cam", &SteeringWheelUI::cam)
         .Field("maximumSteeringAngle", &SteeringWheelUI::maximumSteeringAngle)

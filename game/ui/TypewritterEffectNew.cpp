@@ -34,9 +34,8 @@ void TypewritterEffectNew::Update() {
     if (Text* label = m_label.get()) label->text = m_partialText;
 }
 
-ENG_REGISTER(TypewritterEffectNew) {
-    Registry::Get()
-        .Component<TypewritterEffectNew>("TypewritterEffectNew")
+void RegisterTypewritterEffectNew(eng::Registry& r) {
+    r.Component<TypewritterEffectNew>("TypewritterEffectNew")
         .Field("m_text", &TypewritterEffectNew::m_text)
         .Field("m_characterInterval", &TypewritterEffectNew::m_characterInterval)
         .Field("m_partialText", &TypewritterEffectNew::m_partialText)

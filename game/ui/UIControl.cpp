@@ -36,15 +36,14 @@ void UIControl::SetCanvasOverlay() {
     if (Canvas* c = canvas.get()) c->renderMode = RenderMode::ScreenSpaceOverlay;
 }
 
-ENG_REGISTER(UIControl) {
-    Registry::Get().Enum<LightScreen>("LightScreen", {{"HOME", 0},
+void RegisterUIControl(eng::Registry& r) {
+    r.Enum<LightScreen>("LightScreen", {{"HOME", 0},
                                                       {"INGAME", 1},
                                                       {"LOSE", 2},
                                                       {"WIN", 3},
                                                       {"SELECTCHAPTER", 4},
                                                       {"WINFULLCHAPTER", 5}});
-    Registry::Get()
-        .Component<UIControl>("UIControl")
+    r.Component<UIControl>("UIControl")
         .Field("light", &UIControl::light)
         .Field("canvas", &UIControl::canvas)
         .Field("lightScreen", &UIControl::lightScreen)

@@ -34,16 +34,15 @@ void UIManager::ShowUI(MenuUI menu) {
         if (screen) screen->Show(id == menu);
 }
 
-ENG_REGISTER(UIManager) {
-    Registry::Get().Enum<MenuUI>("MenuUI", {{"None", 0},
+void RegisterUIManager(eng::Registry& r) {
+    r.Enum<MenuUI>("MenuUI", {{"None", 0},
                                             {"GamePlay", 1},
                                             {"HomeUI", 2},
                                             {"LoseUI", 3},
                                             {"WinUI", 4},
                                             {"WinFullChapterUI", 5},
                                             {"IntroUI", 6}});
-    Registry::Get()
-        .Component<UIManager>("UIManager")
+    r.Component<UIManager>("UIManager")
         .Base<UIControl>()
         .Field("gamePlay", &UIManager::gamePlay)
         .Field("homeUI", &UIManager::homeUI)

@@ -24,9 +24,8 @@ void WinFullChapterUI::NoThanks() {
     if (UIManager::ins) UIManager::ins->ShowUI(MenuUI::HomeUI);
 }
 
-ENG_REGISTER(WinFullChapterUI) {
-    Registry::Get()
-        .Component<WinFullChapterUI>("WinFullChapterUI")
+void RegisterWinFullChapterUI(eng::Registry& r) {
+    r.Component<WinFullChapterUI>("WinFullChapterUI")
         .Base<UIControl>()
         .Method("NoThanks", &WinFullChapterUI::NoThanks);
 }

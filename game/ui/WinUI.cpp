@@ -2,8 +2,8 @@
 
 #include "game/audio/AudioManager.h"
 #include "game/flow/GameController.h"
-#include "game/services/ManagerAds.h"
 #include "game/services/FirebaseLog.h"
+#include "game/services/ManagerAds.h"
 #include "game/storage/PreConsts.h"
 #include "game/ui/AnimRewards.h"
 #include "game/ui/ScreenSupport.h"
@@ -29,9 +29,8 @@ void WinUI::NoThanks() {
     if (GameController::ins) GameController::ins->PlayGame();
 }
 
-ENG_REGISTER(WinUI) {
-    Registry::Get()
-        .Component<WinUI>("WinUI")
+void RegisterWinUI(eng::Registry& r) {
+    r.Component<WinUI>("WinUI")
         .Base<UIControl>()
         .Field("rewardsPre", &WinUI::rewardsPre)
         .Field("animRewards", &WinUI::animRewards)

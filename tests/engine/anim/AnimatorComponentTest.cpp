@@ -24,8 +24,11 @@ public:
     void Show(GameObject* go) { heard += "show:" + (go ? go->name : std::string("none")) + " "; }
 };
 
-ENG_REGISTER(Bell) {
-    Registry::Get().Component<Bell>("Bell").Method("Ring", &Bell::Ring).Method("Show", &Bell::Show);
+// Registered on first use: several tests share the one registry.
+void RegisterBell() {
+    Registry& r = Registry::Get();
+    if (!r.FirstTime("Bell")) return;
+    r.Component<Bell>("Bell").Method("Ring", &Bell::Ring).Method("Show", &Bell::Show);
 }
 
 // "Still" until the "Swing" trigger; "Swing" loops every second, moving the
@@ -50,6 +53,7 @@ struct BellAnimator : ::testing::Test {
     Bell* bell = nullptr;
 
     void SetUp() override {
+        RegisterBell();
         go = world.CreateGameObject("Bell");
         clapper = world.CreateGameObject("Clapper", go->transform());
         bell = go->AddComponent<Bell>();
@@ -110,6 +114,7 @@ TEST_F(BellAnimator, ReactivatedObjectRestartsFromEntryAndTimeScaleZeroHolds) {
 }
 
 TEST(AnimatorAsset, TemplatesNameTheirControllerWhichLoadsFromTheAnimatorsFolder) {
+    RegisterBell();
     namespace fs = std::filesystem;
     const fs::path root = fs::temp_directory_path() / ("anim_assets_" + std::to_string(::getpid()));
     fs::create_directories(root / "animators");

@@ -39,8 +39,10 @@ public:
     void Click(int n) { clicked += n; }
 };
 
-ENG_REGISTER(ContentTestTypes) {
-    auto& r = Registry::Get();
+// Registered on first use: several tests share the one registry.
+void RegisterContentTestTypes() {
+    Registry& r = Registry::Get();
+    if (!r.FirstTime("ContentTestTypes")) return;
     r.Enum<Kind>("Kind", {{"Key", 0}, {"Door", 2}, {"Lift", 5}});
     r.Record<Entry>("Entry").Field("label", &Entry::label).Field("count", &Entry::count);
     r.Component<Probe>("Probe")
@@ -61,11 +63,15 @@ ENG_REGISTER(ContentTestTypes) {
         .Method("Click", &Probe::Click);
 }
 
-std::shared_ptr<Template> Tpl(const std::string& name) { return AssetDatabase::Get().Load<Template>(name); }
+std::shared_ptr<Template> Tpl(const std::string& name) {
+    RegisterContentTestTypes();
+    return AssetDatabase::Get().Load<Template>(name);
+}
 
 }  // namespace
 
 TEST(Content, TemplateFieldsAndReferencesAreSetBeforeHandlersRun) {
+    RegisterContentTestTypes();
     ContentDir dir("fields");
     dir.Write("templates/Crate.json", R"({
         // comments are allowed
@@ -114,6 +120,7 @@ TEST(Content, TemplateFieldsAndReferencesAreSetBeforeHandlersRun) {
 }
 
 TEST(Content, PlacedTemplatesTakeOverridesAndKeepTheirOwnIds) {
+    RegisterContentTestTypes();
     ContentDir dir("overrides");
     dir.Write("templates/Door.json", R"({"name": "Door", "id": "self",
         "components": [{"type": "Probe", "number": 1, "other": "@leaf"}],
@@ -144,6 +151,7 @@ TEST(Content, PlacedTemplatesTakeOverridesAndKeepTheirOwnIds) {
 // longer one: the template's pending references must not be written into the
 // freed list (this crashed the loader).
 TEST(Content, AnOverriddenReferenceListHoldsOnlyTheOverride) {
+    RegisterContentTestTypes();
     ContentDir dir("override-list");
     dir.Write("templates/Panel.json", R"({"name": "Panel",
         "components": [{"type": "Probe", "points": ["@hint"]}],
@@ -162,6 +170,7 @@ TEST(Content, AnOverriddenReferenceListHoldsOnlyTheOverride) {
 }
 
 TEST(Content, BadContentIsReportedWithFileObjectAndField) {
+    RegisterContentTestTypes();
     ContentDir dir("errors");
     struct Case {
         const char* json;
@@ -191,6 +200,7 @@ TEST(Content, BadContentIsReportedWithFileObjectAndField) {
 }
 
 TEST(Content, ValidContentValidatesClean) {
+    RegisterContentTestTypes();
     ContentDir dir("clean");
     dir.Write("templates/A.json", R"({"name": "A", "components": [{"type": "Probe", "peer": "@."}]})");
     dir.Write("scenes/S.json", R"({"objects": [{"template": "A", "id": "a"}, {"name": "B", "components": [{"type": "Probe", "other": "@a"}]}]})");

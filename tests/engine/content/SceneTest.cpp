@@ -14,10 +14,16 @@ public:
         if (survive) world().DontDestroyOnLoad(gameObject());
     }
 };
-ENG_REGISTER(SceneTestTypes) { Registry::Get().Component<Keeper>("Keeper").Field("survive", &Keeper::survive); }
+// Registered on first use: several tests share the one registry.
+void RegisterSceneTestTypes() {
+    Registry& r = Registry::Get();
+    if (!r.FirstTime("SceneTestTypes")) return;
+    r.Component<Keeper>("Keeper").Field("survive", &Keeper::survive);
+}
 }  // namespace
 
 TEST(Scene, AsyncLoadHoldsActivationAndSwitchesOnALaterFrame) {
+    RegisterSceneTestTypes();
     ContentDir dir("scenes");
     dir.Write("scenes/Loading.json", R"({"objects": [{"name": "Bar"}, {"name": "Ads", "components": [{"type": "Keeper", "survive": true}]}]})");
     dir.Write("scenes/InGame.json", R"({"objects": [{"name": "Game"}]})");
@@ -46,6 +52,7 @@ TEST(Scene, AsyncLoadHoldsActivationAndSwitchesOnALaterFrame) {
 }
 
 TEST(Scene, AMissingOrBrokenSceneKeepsTheCurrentOne) {
+    RegisterSceneTestTypes();
     ContentDir dir("broken");
     dir.Write("scenes/A.json", R"({"objects": [{"name": "Here"}]})");
     dir.Write("scenes/B.json", R"({"objects": [ {"name": )");

@@ -53,8 +53,11 @@ public:
     void CountBy(int n) { clicks += n; last = n; }
 };
 
-ENG_REGISTER(ClickCounter) {
-    Registry::Get().Component<ClickCounter>("ClickCounter").Method("Count", &ClickCounter::Count).Method("CountBy", &ClickCounter::CountBy);
+// Registered on first use: several tests share the one registry.
+void RegisterClickCounter() {
+    Registry& r = Registry::Get();
+    if (!r.FirstTime("ClickCounter")) return;
+    r.Component<ClickCounter>("ClickCounter").Method("Count", &ClickCounter::Count).Method("CountBy", &ClickCounter::CountBy);
 }
 
 class EventSystemTest : public UiFixture {
@@ -178,6 +181,7 @@ TEST_F(EventSystemTest, DisabledOrNonInteractableButtonsStayVisibleAndSwallowCli
 }
 
 TEST_F(EventSystemTest, ContentBindingsRunBeforeCodeListeners) {
+    RegisterClickCounter();
     GameObject* target = world.CreateGameObject("Target");
     auto* counter = target->AddComponent<ClickCounter>();
     auto* button = Box("Btn", canvas, {0, 0}, {100, 100})->gameObject()->AddComponent<Button>();

@@ -27,8 +27,11 @@ public:
     void SetLevel(float v) { level = v; }
 };
 
-ENG_REGISTER(UiCounter) {
-    Registry::Get().Component<UiCounter>("UiCounter").Method("Add", &UiCounter::Add).Method("SetLevel", &UiCounter::SetLevel);
+// Registered on first use: several tests share the one registry.
+void RegisterUiCounter() {
+    Registry& r = Registry::Get();
+    if (!r.FirstTime("UiCounter")) return;
+    r.Component<UiCounter>("UiCounter").Method("Add", &UiCounter::Add).Method("SetLevel", &UiCounter::SetLevel);
 }
 
 constexpr const char* kHud = R"({
@@ -62,6 +65,7 @@ constexpr const char* kHud = R"({
 class UiContentTest : public UiFixture {
 protected:
     UiContentTest() {
+        RegisterUiCounter();
         root = std::filesystem::temp_directory_path() / ("ui-content-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "templates");
         std::filesystem::create_directories(root / "sprites");

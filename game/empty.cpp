@@ -1,1 +1,0 @@
-// Keeps the game library linkable before any game code exists.

@@ -1,0 +1,32 @@
+#include "game/enemies/EnemiesRegistration.h"
+
+namespace game {
+
+// Defined beside each component, in the source that implements it.
+void RegisterEnemyController(eng::Registry& r);
+void RegisterSensor(eng::Registry& r);
+void RegisterBoxMoveEnemy(eng::Registry& r);
+void RegisterChangeTargetEnemy(eng::Registry& r);
+void RegisterBoxActiveKangaroo(eng::Registry& r);
+void RegisterBoxCollierPlayerKangaroo(eng::Registry& r);
+void RegisterBoxDieKangaroo(eng::Registry& r);
+void RegisterBoxEndKangaroo(eng::Registry& r);
+void RegisterKangarooIntro(eng::Registry& r);
+void RegisterKangarooMovement(eng::Registry& r);
+void RegisterSetKangaroo(eng::Registry& r);
+
+void RegisterEnemiesTypes(eng::Registry& r) {
+    RegisterEnemyController(r);
+    RegisterSensor(r);
+    RegisterBoxMoveEnemy(r);
+    RegisterChangeTargetEnemy(r);
+    RegisterBoxActiveKangaroo(r);
+    RegisterBoxCollierPlayerKangaroo(r);
+    RegisterBoxDieKangaroo(r);
+    RegisterBoxEndKangaroo(r);
+    RegisterKangarooIntro(r);
+    RegisterKangarooMovement(r);
+    RegisterSetKangaroo(r);
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/items/ItemsRegistration.h"
+
+namespace game {
+
+// Defined beside each component, in the source that implements it.
+void RegisterItems(eng::Registry& r);
+void RegisterLockCircle(eng::Registry& r);
+void RegisterSteeringWheelMap4(eng::Registry& r);
+void RegisterBatteries(eng::Registry& r);
+void RegisterEgg(eng::Registry& r);
+void RegisterKey(eng::Registry& r);
+void RegisterProps(eng::Registry& r);
+void RegisterSetSandbag(eng::Registry& r);
+void RegisterSteeringWheel(eng::Registry& r);
+void RegisterStickKangaru(eng::Registry& r);
+
+void RegisterItemsTypes(eng::Registry& r) {
+    RegisterItems(r);
+    RegisterLockCircle(r);
+    RegisterSteeringWheelMap4(r);
+    RegisterBatteries(r);
+    RegisterEgg(r);
+    RegisterKey(r);
+    RegisterProps(r);
+    RegisterSetSandbag(r);
+    RegisterSteeringWheel(r);
+    RegisterStickKangaru(r);
+}
+
+}  // namespace game
