@@ -152,7 +152,15 @@ ScriptCommand ParseCommand(LineParser& p, int lineNo) {
     c.background = p.TakeBackground();
     std::string op = Lower(p.Word("command"));
     using Op = ScriptCommand::Op;
-    if (op == "wait" && (p.PeekLower() == "active" || p.PeekLower() == "inactive")) {
+    if (op == "wait" && p.PeekLower() == "near") {
+        p.Word("state");
+        c.op = Op::WaitNear;
+        c.target = p.Word("object name");
+        c.point = {p.Number("x"), p.Number("y"), p.Number("z")};
+        c.radius = p.Number("distance");
+        if (c.radius < 0) p.Fail("the distance must not be negative");
+        c.duration = p.more() ? p.Duration("time") : ScriptDuration{false, kDefaultWaitLimit, 0};
+    } else if (op == "wait" && (p.PeekLower() == "active" || p.PeekLower() == "inactive")) {
         c.op = Lower(p.Word("state")) == "active" ? Op::WaitActive : Op::WaitInactive;
         c.target = p.Word("object name");
         c.duration = p.more() ? p.Duration("time") : ScriptDuration{false, kDefaultWaitLimit, 0};

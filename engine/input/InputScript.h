@@ -31,7 +31,7 @@ struct ScriptDuration {
 
 struct ScriptCommand {
     enum class Op {
-        Wait, WaitActive, WaitInactive, Tap, Press, Hold, Joystick, Look, AssertActive, AssertInactive, AssertNear
+        Wait, WaitActive, WaitInactive, WaitNear, Tap, Press, Hold, Joystick, Look, AssertActive, AssertInactive, AssertNear
     };
 
     Op op = Op::Wait;
@@ -40,8 +40,8 @@ struct ScriptCommand {
     std::string target;  // object name or path, or key name
     Vector2 vector;      // stick direction or look drag in pixels
     ScriptDuration duration;  // for the waits on an object: how long at most
-    Vector3 point;            // assert near: where the object should be (world metres)
-    float radius = 0;         // assert near: how far from it it may be
+    Vector3 point;            // assert/wait near: where the object should be (world metres)
+    float radius = 0;         // assert/wait near: how far from it it may be
     bool background = false;  // ends with "&": the next line starts at once
 };
 

@@ -110,6 +110,7 @@ bool ScriptPlayer::Run(const ScriptCommand& c, std::vector<InputEvent>& out) {
             return true;
         case Op::WaitActive:
         case Op::WaitInactive:
+        case Op::WaitNear:
             waitElapsed_ = 0;
             waitFrames_ = 0;
             if (!StillWaitingFor(c)) return !failed();
@@ -205,6 +206,13 @@ bool ScriptPlayer::CheckNear(const ScriptCommand& c) {
 }
 
 bool ScriptPlayer::StillWaitingFor(const ScriptCommand& c) {
+    if (c.op == ScriptCommand::Op::WaitNear) {
+        ScriptTargets::Element e = targets_.FindElement(c.target);
+        if (e.found && Vector3::Distance(e.position, c.point) <= c.radius) return false;
+        if (!Expired(c.duration, waitElapsed_, waitFrames_)) return true;
+        Fail(c, "'" + c.target + "' " + (e.found ? "" : "does not exist and ") + "did not come near the point in time");
+        return false;
+    }
     bool wantActive = c.op == ScriptCommand::Op::WaitActive;
     ScriptTargets::Element e = targets_.FindElement(c.target);
     // An object that does not exist yet may still come (a screen built later).

@@ -196,6 +196,7 @@ TEST(ScriptPlayerTest, MissingTargetsAndFailedAssertionsStopWithTheLine) {
         {"assert near Shown 0 0 0 1.5",
          "run.txt:1: assertion failed: 'Shown' is at (3.00, 0.00, 4.00), 5.00 m from (0.00, 0.00, 0.00)"},
         {"assert near Shown 3 0 4 0\nassert near Nowhere 0 0 0 1", "run.txt:2: no object named 'Nowhere'"},
+        {"wait near Shown 3 0 4 0.1 2f\nwait near Shown 0 0 0 1 1f", "run.txt:2: 'Shown' did not come near the point in time"},
     };
     FakeTargets t;
     t.elements["Hidden"] = {true, false, {}};
