@@ -103,8 +103,10 @@ private:
 
 TEST_F(Playthrough, AutoplayPlaysStageZeroAsFarAsItIsBuiltAndExitsZero) {
     EXPECT_EQ(run().exitCode, 0) << Tail(run());
-    EXPECT_EQ(Kind(run(), "screen: show "), (std::vector<std::string>{"HomeUI", "IntroUI", "GamePlayUI"}));
-    // The script's own checks: the walk never went astray and ended in the playroom.
+    // One fall into the pit under the cloud and one revive on the way.
+    EXPECT_EQ(Kind(run(), "screen: show "),
+              (std::vector<std::string>{"HomeUI", "IntroUI", "GamePlayUI", "LoseUI", "GamePlayUI"}));
+    // The script's own checks: the walk never went astray and ended in the glass gallery.
     const std::vector<std::string> checks = Kind(run(), "assert: ");
     EXPECT_FALSE(checks.empty());
     for (const std::string& a : checks) EXPECT_NE(a.find(" ok (line"), std::string::npos) << a;
@@ -112,7 +114,8 @@ TEST_F(Playthrough, AutoplayPlaysStageZeroAsFarAsItIsBuiltAndExitsZero) {
 
 // A new game on a fresh profile: the home screen's first-run keys, the new game's
 // stage keys and started-level list, the opening skipped, the suggestion tapped
-// away, then the remote with its use tutorial, the key and the key door.
+// away, then the remote with its use tutorial, the key and the key door, the
+// fall into the cloud's pit and the revive at the playroom door.
 TEST_F(Playthrough, TheTrailOfANewGameComesInOrder) {
     EXPECT_TRUE(InOrder(Trail(run()), {
         "sound: BackGround", "screen: show HomeUI",
@@ -131,9 +134,16 @@ TEST_F(Playthrough, TheTrailOfANewGameComesInOrder) {
         // The key, then the key door it opens.
         "sound: PickKey", "analytics: CLICK_KEY_TUTORIALS", "storage: key CLICK_KEY_TUTORIALS 1",
         "sound: OpenDoorKey", "sound: OpenDoor",
+        "sound: BackGround", "analytics: LOSE_LEVEL_001", "sound: LoseScreen", "screen: show LoseUI",
+        "analytics: VIDEO_REWARD_AD_SHOW", "sound: BackGroundIngame", "screen: show GamePlayUI",
+        "analytics: CHECK_REVIVE 1",
+        // The springboard's throw.
+        "sound: Jump",
     }));
-    // The key door was never tried without the key; the stage was started once.
+    // The key door was never tried without the key; the stage was started once; one death, one revive.
     const std::vector<std::string> trail = Trail(run());
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: LOSE_LEVEL_001"), 1);
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: CHECK_REVIVE 1"), 1);
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "sound: NotOpenDoorKey"), 0);
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: START_LEVEL_001"), 1);
 }

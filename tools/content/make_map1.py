@@ -241,13 +241,15 @@ def playroom():
     y = 0
     kids.append(block("Floor", (-11, -FLOOR_T, -14), (11, 0, 16), tpl="Floor", materials=["PlayroomCarpet"]))
     kids.append(block("FloorNorthWest", (-11, -FLOOR_T, 16), (-5, 0, 20), tpl="Floor", materials=["PlayroomCarpet"]))
-    kids.append(block("FloorNorthEast", (1, -FLOOR_T, 16), (11, 0, 20), tpl="Floor", materials=["PlayroomCarpet"]))
-    # The pit under the cloud's run: 2 m deep, red-lit.
-    kids.append(block("PitFloor", (-5, -2.5, 16), (1, -2, 20), tpl="Floor", materials=["WarningRed"]))
+    kids.append(block("FloorNorthEast", (2, -FLOOR_T, 16), (11, 0, 20), tpl="Floor", materials=["PlayroomCarpet"]))
+    # The pit under the cloud's run: 2 m deep, red, its floor a fall zone. It runs
+    # to the balcony (x 2) so that the 7 m from Ledge C is more than a jump.
+    kids.append(block("PitFloor", (-5, -2.5, 16), (2, -2, 20), tpl="Floor", materials=["WarningRed"]))
     kids.append(block("PitWallWest", (-5.15, -2, 16), (-4.85, 0, 20)))
-    kids.append(block("PitWallSouth", (-5, -2, 15.85), (1, 0, 16.15)))
-    kids.append(block("PitWallEast", (0.85, -2, 16), (1.15, 0, 20)))
-    kids.append(zone("PitDeath", (-2, -1.5, 18), (6, 1, 4), [], oid="cloudPitZone"))
+    kids.append(block("PitWallSouth", (-5, -2, 15.85), (2, 0, 16.15)))
+    kids.append(block("PitWallEast", (1.85, -2, 16), (2.15, 0, 20)))
+    kids.append({"template": "DeadZone", "name": "CloudPitDeath", "id": "cloudPitZone",
+                 "position": [-1.5, -1.5, 18], "scale": [7, 1, 4]})
     kids.append(block("Ceiling", (-11.15, 8, -14.15), (11.15, 8.3, 20.15)))
     kids += wall_with_gaps("SouthWall", "x", -14, -11.15, 11.15, y, 8, [door_gap(0, 2.56)])
     kids += wall_with_gaps("NorthWall", "x", 20, -11.15, 11.15, -2, 8 + 0.0, [(8, DOOR_W, 7.5, 7.5 + DOOR_H)])
@@ -257,25 +259,39 @@ def playroom():
     kids.append(block("LedgeA", (6, 0, 0), (11, 3, 8), materials=["LedgeYellow"]))
     kids.append(block("LedgeB", (-3, 0, 6), (3, 3, 12), materials=["LedgeYellow"]))
     kids.append(block("LedgeC", (-11, 0, 12), (-5, 5.5, 20), materials=["LedgeYellow"]))
-    kids.append(block("Balcony", (1, 0, 17), (11, 5.5, 20), materials=["LedgeYellow"]))
-    # The balcony's front rail keeps a pawn on the cloud run from walking off east.
+    kids.append(block("Balcony", (2, 0, 17), (11, 5.5, 20), materials=["LedgeYellow"]))
     kids.append(checkpoint("CheckPoint1", (0, 1.5, -12.5), (2.5, 3, 1), 1))
+    # Drone recall chain: the playroom door, Ledge B, Ledge C.
+    kids.append({"template": "RecallZone", "name": "RecallZone1", "position": [0, 1.5, -12.5],
+                 "components": [{"type": "CheckTeleportDrone", "id": 1, "locationNext": "@recallZone2"}]})
+    kids.append({"template": "RecallZone", "name": "RecallZone2", "id": "recallZone2", "active": False,
+                 "position": [0, 4.5, 8], "scale": [6, 3, 1],
+                 "components": [{"type": "CheckTeleportDrone", "id": 2, "locationNext": "@recallZone3"}]})
+    kids.append({"template": "RecallZone", "name": "RecallZone3", "id": "recallZone3", "active": False,
+                 "position": [-8, 7, 14], "scale": [6, 3, 1],
+                 "components": [{"type": "CheckTeleportDrone", "id": 3}]})
     kids.append(battery("Battery2", "battery2", (8, 0.3, -8), 2))
     # Drone buttons on the walls and the vent; their doors and moves come with the drone.
     kids.append(marker("DroneButton1", (10.8, 6, -4), (0.1, 0.4, 0.4), ["Indicator"], oid="droneButton1"))
     kids.append(marker("DroneButton2", (-3, 6.5, 4), (0.4, 0.4, 0.1), ["Indicator"], oid="droneButton2"))
     kids.append(marker("DroneButton3", (0, 7, 19.6), (0.4, 0.4, 0.1), ["Indicator"], oid="droneButton3"))
-    kids.append(block("Vent", (-0.8, 6.3, 19.0), (0.8, 7.7, 19.85), materials=["RustyMetal"]))
+    kids.append(block("VentTop", (-0.8, 7.7, 18.6), (0.8, 7.9, 19.85), materials=["RustyMetal"]))
+    kids.append(block("VentBottom", (-0.8, 6.1, 18.6), (0.8, 6.3, 19.85), materials=["RustyMetal"]))
+    kids.append({"template": "Cobweb", "name": "Cobweb", "position": [0, 7, 18.7], "scale": [1.4, 1.4, 1]})
     kids.append(marker("DroneButton4", (6, 7.8, 12), (0.4, 0.1, 0.4), ["Indicator"], oid="droneButton4"))
     # What the buttons bring: springboard, boxing arm, toy box, cloud.
-    kids.append(marker("Springboard", (9, 0.15, -1), (1.6, 0.3, 1.6), ["WarningRed"], oid="springboard"))
+    kids.append({"template": "LaunchPad", "name": "Springboard", "id": "springboard", "position": [9, 0.15, -1],
+                 "components": [{"type": "SavePosItem", "nameItem": "Bacnhaymap1", "objTransform": "@springboard",
+                                 "localPos": [9, 0.15, -1]}]})
     kids.append({"name": "BoxingArmHinge", "id": "boxingArm", "position": [3, 3, 7], "children": [
         marker("Arm", (0, 0.15, 2), (1, 0.3, 4), ["CrateWood"])]})
     kids.append(marker("Sandbag", (-1, 3.8, 9), (0.8, 1.6, 0.8), ["CrateWood"]))
-    for i, (bx, bz) in enumerate([(-2, 7), (1, 11), (2, 10)]):
-        kids.append({"template": "Crate", "name": f"PushBlock{i}", "position": [bx, 3.4, bz], "scale": [0.8, 0.8, 0.8]})
-    kids.append({"template": "Crate", "name": "ToyBox", "id": "toyBox", "position": [-4, 1.5, 13], "scale": [1.6, 3, 1.6]})
-    kids.append(marker("Cloud", (-4, 5.35, 18), (2, 0.3, 2), ["CloudWhite"], oid="cloud"))
+    for i, (bx, bz) in enumerate([(2.3, 9), (1.5, 11.3), (2.4, 11.4)]):
+        kids.append({"template": "LooseBlock", "name": f"LooseBlock{i}", "position": [bx, 3.3, bz]})
+    # The toy box by Ledge B's corner: raised 1.5 m (top 4.5) it is the step up to Ledge C.
+    kids.append({"template": "Crate", "name": "ToyBox", "id": "toyBox", "position": [-4, 2.25, 13], "scale": [1.6, 4.5, 1.6]})
+    kids.append({"template": "MovingPlatform", "name": "Cloud", "id": "cloud", "position": [-4, 5.35, 18],
+                 "overrides": {"Body/Slab": {"components": mat(["CloudWhite"])}}})
     kids.append(marker("ToyCupboard", (10.6, 6.5, 18.5), (0.7, 2, 1.6), ["CrateWood"]))
     kids.append({"template": "Key", "id": "key1", "name": "SpareKey", "position": [4, 5.6, 18.5],
                  "components": [{"type": "Items", "id": 1, "nameReward": "Key"}]})
@@ -314,7 +330,8 @@ def upper_rooms():
         block("PitBottom", (10, y - 3.5, 90), (15, y - 3, 94), tpl="Floor", materials=["WarningRed"]),
         block("PitWallSouth", (10, y - 3, 89.85), (15, y, 90.15)),
         block("PitWallNorth", (10, y - 3, 93.85), (15, y, 94.15)),
-        zone("PlatePitDeath", (12.5, y - 2.5, 92), (5, 1, 4), [], oid="platePitZone"),
+        {"template": "DeadZone", "name": "PlatePitDeath", "id": "platePitZone", "position": [12.5, y - 2.5, 92],
+         "scale": [5, 1, 4]},
         marker("Plate", (12.5, y - 0.1, 92), (5, 0.2, 4), ["RustyMetal"], oid="plate")]
     r7["children"] += wall_with_gaps("NorthWall", "x", 100, 9.85, 15.15, y, y + 4, [door_gap(12.5)])
     out.append(r7)
