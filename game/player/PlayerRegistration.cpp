@@ -16,6 +16,7 @@ void RegisterBoxAddParentPlayer(eng::Registry& r);
 void RegisterBoxFlyPlayer(eng::Registry& r);
 void RegisterBoxSpeedPlayer(eng::Registry& r);
 void RegisterDeadZone(eng::Registry& r);
+void RegisterBoxRotationCamera(eng::Registry& r);
 
 void RegisterPlayerTypes(eng::Registry& r) {
     RegisterPlayerMovement(r);
@@ -31,6 +32,7 @@ void RegisterPlayerTypes(eng::Registry& r) {
     RegisterBoxFlyPlayer(r);
     RegisterBoxSpeedPlayer(r);
     RegisterDeadZone(r);
+    RegisterBoxRotationCamera(r);
 }
 
 }  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+// A camera cut-in zone: the player walking in cuts the view to a fixed camera
+// for a few seconds (a stick to find, a jester, a key card and its guard) and
+// gets it back; or shows the player's own death by a spike attack, which ends
+// on the lose screen.
+#include <cstdint>
+#include <vector>
+
+#include "game/common/Engine.h"
+
+namespace eng {
+class BoxCollider;
+}
+
+namespace game {
+
+enum class RotationCam : int32_t {
+    NONE = 0,
+    CamEndOngTruot1Map1 = 1,
+    CamLookStickMap1 = 2,
+    CamLockJesterMap2 = 3,
+    CamLockJester2Map2 = 4,
+    CamLockJesterComplexMap3 = 5,
+    CamLockKeyCardJesterChaise = 6,
+};
+
+class BoxRotationCamera : public Component {
+public:
+    Ref<GameObject> cam;            // the cut-in's virtual camera; may be absent
+    Ref<BoxCollider> boxCollider;   // switched off by a returning cut-in so it plays once
+    RotationCam rotationCam = RotationCam::NONE;
+    Ref<GameObject> objActive;      // hidden by kind 4
+    std::vector<Ref<GameObject>> activeTrue;  // shown by kind 5
+    // The chasing jester held still while kind 6 shows it. Its own component
+    // type is not built yet: the hold works on the object's navigation agent
+    // and box collider, which is what it switches off.
+    Ref<GameObject> jesterChaise;
+    std::vector<Ref<GameObject>> blood;  // shown during the spike death
+    float time = 3.0f;
+
+    void OnTriggerEnter(Collider& other) override;
+    void ChangeCam();
+
+private:
+    Co IeReturningCut();
+    Co IeDeathCut();
+    Co IeJesterHold();
+    void SetBlend(float seconds);
+};
+
+}  // namespace game
