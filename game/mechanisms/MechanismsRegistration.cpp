@@ -12,6 +12,7 @@ void RegisterChangeLampMove(eng::Registry& r);
 void RegisterSetBonCau(eng::Registry& r);
 void RegisterSetRotation(eng::Registry& r);
 void RegisterWallFall(eng::Registry& r);
+void RegisterSlide(eng::Registry& r);
 
 void RegisterMechanismsTypes(eng::Registry& r) {
     RegisterButtonDoor(r);
@@ -23,6 +24,7 @@ void RegisterMechanismsTypes(eng::Registry& r) {
     RegisterSetBonCau(r);
     RegisterSetRotation(r);
     RegisterWallFall(r);
+    RegisterSlide(r);
 }
 
 }  // namespace game
