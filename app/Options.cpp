@@ -15,6 +15,20 @@ bool ParseLong(const std::string& s, long& out) {
     out = v;
     return true;
 }
+
+// "FRAME:FILE.png", FRAME a frame number from 0.
+bool ParseScreenshot(const std::string& text, Screenshot& out, std::string& error) {
+    const size_t colon = text.find(':');
+    auto fail = [&](const char* why) {
+        error = "--screenshot " + text + ": " + why;
+        return false;
+    };
+    if (colon == std::string::npos) return fail("expected FRAME:FILE.png");
+    if (!ParseLong(text.substr(0, colon), out.frame) || out.frame < 0) return fail("FRAME must be a frame number from 0");
+    out.file = text.substr(colon + 1);
+    if (out.file.empty()) return fail("missing file name");
+    return true;
+}
 }  // namespace
 
 std::string Usage() {
@@ -30,16 +44,12 @@ std::string Usage() {
            "  --stage N              start at stage N (0-3) as Continue would, on a fresh temporary profile;\n"
            "                         with --autoplay, play that stage's shipped script\n"
            "  --trace                print screens, sounds, analytics events and log lines as they happen\n"
-           "  --screenshot F:FILE    save frame F as a PNG (may be repeated)\n"
+           "  --screenshot F:FILE    save frame F as a PNG (may be repeated; needs a window,\n"
+           "                         SDL_VIDEODRIVER=offscreen draws one without a display)\n"
            "  --size WxH             window size (default 1280x720; 720x1280 for portrait)\n"
-           "  --offline              no network reachability\n"
-           "  --no-fill              every ad load fails\n"
-           "  --ads-off              show no ads\n"
-           "  --remote KEY=VALUE     a remote configuration value (may be repeated)\n"
-           "  --ad-load-delay S      seconds the local ad loads and fetches take\n"
-           "  --viewer watch|close|never     what the scripted viewer does with a full-screen ad\n"
-           "  --consent accept|decline|error the scripted answer to the consent form\n"
-           "  --help                 this text\n";
+           "  --help                 this text\n"
+           "services:\n" +
+           std::string(eng::ServiceSettings::CommandLineHelp());
 }
 
 std::string DefaultDataDir() {
@@ -73,16 +83,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--trace") o.trace = true;
         else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--offline") {
-            o.offline = true;
-            o.serviceArgs.push_back(a);
-        } else if (a == "--no-fill") {
-            o.noFill = true;
-            o.serviceArgs.push_back(a);
-        } else if (a == "--ads-off") {
-            o.adsOff = true;
-            o.serviceArgs.push_back(a);
-        } else if (a == "--ad-load-delay" || a == "--viewer" || a == "--consent") {
+        else if (a == "--offline" || a == "--no-fill" || a == "--ads-off") o.serviceArgs.push_back(a);
+        else if (a == "--ad-load-delay" || a == "--viewer" || a == "--consent" || a == "--remote") {
             if (!value(v)) return std::nullopt;
             // The services' settings own these values; ask them whether this one is good.
             eng::ServiceSettings check;
@@ -123,29 +125,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--size") {
             if (!value(o.size)) return std::nullopt;
         } else if (a == "--screenshot") {
-            if (!value(v)) return std::nullopt;
-            size_t colon = v.find(':');
-            Screenshot s;
-            if (colon == std::string::npos || !ParseLong(v.substr(0, colon), s.frame) || colon + 1 >= v.size()) {
-                error = "--screenshot takes FRAME:FILE.png";
-                return std::nullopt;
-            }
-            s.file = v.substr(colon + 1);
-            o.screenshots.push_back(s);
-        } else if (a == "--remote") {
-            if (!value(v)) return std::nullopt;
-            size_t eq = v.find('=');
-            if (eq == std::string::npos || eq == 0) {
-                error = "--remote takes KEY=VALUE";
-                return std::nullopt;
-            }
-            o.remoteValues.emplace_back(v.substr(0, eq), v.substr(eq + 1));
-            o.serviceArgs.push_back(a);
-            o.serviceArgs.push_back(v);
+            Screenshot shot;
+            if (!value(v) || !ParseScreenshot(v, shot, error)) return std::nullopt;
+            o.screenshots.push_back(shot);
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    // A headless run draws nothing: a picture asked of it would silently never come.
+    if (o.headless && !o.screenshots.empty()) {
+        error = "--screenshot needs a window; drop --headless (SDL_VIDEODRIVER=offscreen draws without a display)";
+        return std::nullopt;
     }
     return o;
 }

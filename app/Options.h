@@ -24,15 +24,11 @@ struct Options {
     bool trace = false;
     bool autoplay = false;
     int stage = -1;  // --stage N: start at stage N of the map as Continue would (-1: the home screen)
-    std::vector<Screenshot> screenshots;
+    std::vector<Screenshot> screenshots;  // taken by the window as it presents
     std::string size = "1280x720";
-    // Services: no network, no ad fill, ads switched off.
-    bool offline = false;
-    bool noFill = false;
-    bool adsOff = false;
-    std::vector<std::pair<std::string, std::string>> remoteValues;
-    // Every services flag as given (the ones above and --ad-load-delay,
-    // --viewer, --consent), handed to the services' settings at boot.
+    // Every services flag as given (--offline, --no-fill, --ads-off, --remote,
+    // --ad-load-delay, --viewer, --consent), checked here and handed to the
+    // services' settings at boot, which own their meaning.
     std::vector<std::string> serviceArgs;
 };
 

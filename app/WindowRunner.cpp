@@ -65,15 +65,6 @@ eng::CameraView ViewOf(eng::World& world) {
     return v;
 }
 
-void TakeScreenshots(eng::WindowBackend& win, const Options& o, int64_t frame) {
-    for (const auto& s : o.screenshots) {
-        if (s.frame != frame) continue;
-        std::string err;
-        if (win.SaveScreenshot(s.file, &err)) eng::Log::Info("Screenshot of frame " + std::to_string(frame) + " saved to " + s.file);
-        else eng::Log::Error("Screenshot " + s.file + " failed: " + err);
-    }
-}
-
 }  // namespace
 
 int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
@@ -91,6 +82,7 @@ int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
         return kNoWindow;
     }
     eng::Log::Info("OpenGL: " + win.DescribeContext());
+    for (const auto& shot : o.screenshots) win.RequestScreenshot(shot.frame, shot.file);
     eng::SceneRenderer renderer;
     if (!renderer.Init(&err)) {
         eng::Log::Error("The renderer could not start: " + err);
@@ -139,7 +131,6 @@ int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
         renderer.BeginOverlay(width, height);
         renderer.DrawUi(eng::BuildUiDrawList(world));
         if (services) overlay.Draw(renderer, *services, width, height);
-        TakeScreenshots(win, o, world.clock().frameCount);
         win.Present(world.clock().frameCount);
 
         // Hold the frame rate the game asked for (60); the GPU swap may not.

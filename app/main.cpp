@@ -109,6 +109,10 @@ int Run(const app::Options& options) {
     if (!options.headless && DisplayAvailable()) {
         const int rc = app::RunWindowed(game, script.player.get());
         if (rc != app::kNoWindow) return rc;
+        if (!options.screenshots.empty()) {
+            std::fprintf(stderr, "game: no window to take the screenshots from\n");
+            return 1;
+        }
         eng::Log::Info("Running headless instead");
     }
     return RunHeadless(game, script);

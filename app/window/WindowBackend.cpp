@@ -14,6 +14,13 @@
 
 namespace eng {
 
+namespace {
+struct ScreenshotRequest {
+    int64_t frame = 0;
+    std::string path;
+};
+}  // namespace
+
 struct WindowBackend::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
@@ -211,8 +218,8 @@ bool WindowBackend::SaveScreenshot(const std::string& path, std::string* error) 
     return gl::WritePng(path, img, error);
 }
 
-void WindowBackend::RequestScreenshot(ScreenshotRequest request) {
-    if (request.active()) impl_->screenshots.push_back(std::move(request));
+void WindowBackend::RequestScreenshot(int64_t frame, std::string path) {
+    if (frame >= 0 && !path.empty()) impl_->screenshots.push_back({frame, std::move(path)});
 }
 
 int WindowBackend::pendingScreenshots() const { return int(impl_->screenshots.size()); }
@@ -223,7 +230,10 @@ void WindowBackend::Present(int64_t frame) {
     std::erase_if(d.screenshots, [&](const ScreenshotRequest& r) {
         if (r.frame != frame) return false;
         std::string error;
-        if (!SaveScreenshot(r.path, &error)) Log::Error("screenshot: " + error);
+        if (SaveScreenshot(r.path, &error))
+            Log::Info("Screenshot of frame " + std::to_string(frame) + " saved to " + r.path);
+        else
+            Log::Error("Screenshot " + r.path + " failed: " + error);
         return true;
     });
     SDL_GL_SwapWindow(d.window);

@@ -34,8 +34,8 @@ public:
     bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
 
     // Requests add up (--screenshot may be given several times). Present
-    // saves every request for `frame` before it swaps.
-    void RequestScreenshot(ScreenshotRequest request);
+    // saves every request for `frame` before it swaps, and logs each.
+    void RequestScreenshot(int64_t frame, std::string path);
     int pendingScreenshots() const;
     void Present(int64_t frame = -1);
 

@@ -34,22 +34,4 @@ bool ParseWindowSize(std::string_view text, WindowOptions& options) {
     return true;
 }
 
-bool ParseScreenshotOption(std::string_view text, ScreenshotRequest& out, std::string* error) {
-    auto colon = text.find(':');
-    auto fail = [&](const char* why) {
-        if (error) *error = std::string("--screenshot ") + std::string(text) + ": " + why;
-        return false;
-    };
-    if (colon == std::string_view::npos) return fail("expected FRAME:FILE.png");
-    std::string_view num = text.substr(0, colon), path = text.substr(colon + 1);
-    long long frame = -1;
-    auto [p, ec] = std::from_chars(num.data(), num.data() + num.size(), frame);
-    if (num.empty() || ec != std::errc() || p != num.data() + num.size() || frame < 0)
-        return fail("FRAME must be a non-negative number");
-    if (path.empty()) return fail("missing file name");
-    out.frame = frame;
-    out.path = std::string(path);
-    return true;
-}
-
 }  // namespace eng

@@ -1,7 +1,5 @@
 #pragma once
-// Command-line facing options of the desktop window: its size preset and the
-// --screenshot FRAME:FILE.png request.
-#include <cstdint>
+// Command-line facing options of the desktop window: its size preset.
 #include <string>
 #include <string_view>
 
@@ -18,14 +16,5 @@ struct WindowOptions {
 // "default"/"landscape" 1280x720, "portrait" 720x1280 (a phone held upright),
 // or "WIDTHxHEIGHT". False (options untouched) for anything else.
 bool ParseWindowSize(std::string_view text, WindowOptions& options);
-
-struct ScreenshotRequest {
-    int64_t frame = -1;  // -1: none
-    std::string path;
-    bool active() const { return frame >= 0 && !path.empty(); }
-};
-
-// "FRAME:FILE.png", FRAME a non-negative frame number.
-bool ParseScreenshotOption(std::string_view text, ScreenshotRequest& out, std::string* error = nullptr);
 
 }  // namespace eng

@@ -456,6 +456,11 @@ std::vector<std::string> ContentLoader::TemplateNames() {
 }
 
 std::vector<std::string> ContentLoader::ValidateAll() {
+    // A wrong path must not pass as content with nothing in it.
+    const fs::path root(AssetDatabase::Get().root());
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) return {"no content folder at " + root.string()};
+    if (SceneNames().empty()) return {"no scenes in " + (root / "scenes").string() + ": not a content folder"};
     std::vector<std::string> errors;
     World* previous = World::Current();
     {

@@ -172,6 +172,7 @@ TEST(Content, AnOverriddenReferenceListHoldsOnlyTheOverride) {
 TEST(Content, BadContentIsReportedWithFileObjectAndField) {
     RegisterContentTestTypes();
     ContentDir dir("errors");
+    dir.Write("scenes/Empty.json", R"({"objects": []})");
     struct Case {
         const char* json;
         const char* expected;
@@ -197,6 +198,19 @@ TEST(Content, BadContentIsReportedWithFileObjectAndField) {
         for (const auto& e : errors) all += e + "\n";
         EXPECT_NE(all.find(c.expected), std::string::npos) << "content: " << c.json << "\nerrors:\n" << all;
     }
+}
+
+TEST(Content, AFolderWithoutScenesIsNotValidContent) {
+    ContentDir dir("no-scenes");
+    dir.Write("templates/A.json", R"({"name": "A"})");
+    auto errors = ContentLoader::ValidateAll();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no scenes in"), std::string::npos) << errors[0];
+
+    AssetDatabase::Get().SetRoot((dir.root / "missing").string());
+    errors = ContentLoader::ValidateAll();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no content folder at"), std::string::npos) << errors[0];
 }
 
 TEST(Content, ValidContentValidatesClean) {

@@ -125,11 +125,8 @@ TEST(WindowScreenshot, PresentWritesEachRequestedFrame) {
     auto path = (std::filesystem::temp_directory_path() / "render_window_frame.png").string();
     std::filesystem::remove(path);
     auto early = (std::filesystem::temp_directory_path() / "render_window_frame0.png").string();
-    ScreenshotRequest req, first;
-    ASSERT_TRUE(ParseScreenshotOption("2:" + path, req, &error));
-    ASSERT_TRUE(ParseScreenshotOption("0:" + early, first, &error));
-    window->RequestScreenshot(req);
-    window->RequestScreenshot(first);
+    window->RequestScreenshot(2, path);
+    window->RequestScreenshot(0, early);
     const Color colours[] = {Color::red(), Color::green(), Color::blue(), Color::white()};
     for (int frame = 0; frame < 4; ++frame) {
         gl::Framebuffer::BindDefault(kW, kH);

@@ -25,22 +25,6 @@ TEST(WindowOptions, SizePresetsAndExplicitSizes) {
     }
 }
 
-TEST(WindowOptions, ScreenshotOption) {
-    ScreenshotRequest r;
-    std::string error;
-    ASSERT_TRUE(ParseScreenshotOption("120:out/shot.png", r, &error)) << error;
-    EXPECT_EQ(r.frame, 120);
-    EXPECT_EQ(r.path, "out/shot.png");
-    EXPECT_TRUE(r.active());
-
-    for (const char* bad : {"shot.png", "-1:a.png", "12:", ":a.png", "1x:a.png"}) {
-        ScreenshotRequest untouched;
-        EXPECT_FALSE(ParseScreenshotOption(bad, untouched, &error)) << bad;
-        EXPECT_FALSE(untouched.active()) << bad;
-        EXPECT_NE(error.find("--screenshot"), std::string::npos);
-    }
-}
-
 TEST(WindowInput, MouseFingersAndKeysBecomeInputEvents) {
     using W = WindowEvent::Type;
     using I = InputEvent::Type;
