@@ -3,7 +3,7 @@
 // the window: a title, a countdown, and the button that closes or accepts.
 #include <vector>
 
-#include "app/window/WindowEvent.h"
+#include "engine/platform/WindowEvent.h"
 
 namespace eng {
 class SceneRenderer;

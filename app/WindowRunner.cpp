@@ -5,15 +5,15 @@
 #include <thread>
 
 #include "app/AdOverlay.h"
-#include "app/window/WindowBackend.h"
-#include "app/window/WindowInput.h"
+#include "engine/platform/WindowBackend.h"
+#include "engine/platform/WindowInput.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/content/SceneManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Registry.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptPlayer.h"
 #include "engine/render/SceneRenderer.h"
@@ -29,22 +29,6 @@ using Clock = std::chrono::steady_clock;
 void SetScreenSize(eng::World& world, int w, int h) {
     eng::CameraSystem::For(world).SetScreenSize(w, h);
     world.System<eng::UiSystem>().SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
-}
-
-// Escape pauses the way the HUD's pause button does, through the same
-// operation, so the game decides what pausing means.
-void PauseFromKeyboard(eng::World& world) {
-    const eng::TypeInfo* hud = eng::Registry::Get().Find("GamePlayUI");
-    if (!hud || !hud->findOn) return;
-    const eng::TypeInfo::Method* pause = hud->FindMethod("PauseGame");
-    if (!pause) return;
-    for (const auto& o : world.objects()) {
-        if (!o || !o->activeInHierarchy()) continue;
-        if (eng::Component* c = hud->findOn(o.get()); c && c->isActiveAndEnabled()) {
-            pause->call(c, {});
-            return;
-        }
-    }
 }
 
 bool ScriptedViewer(const Options& o) {
@@ -114,8 +98,10 @@ int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
         input.clear();
         if (!covered) eng::AppendInputEvents(events, input);
         world.System<eng::InputSystem>().state().Push(input);
+        // Escape pauses the way the HUD's pause button does; the game decides what that means.
         for (const auto& e : events)
-            if (!covered && e.type == eng::WindowEvent::Type::KeyDown && e.key == "escape" && !e.repeat) PauseFromKeyboard(world);
+            if (!covered && e.type == eng::WindowEvent::Type::KeyDown && e.key == "escape" && !e.repeat)
+                eng::Application::RequestPause();
 
         const auto now = Clock::now();
         const float dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, 0.1f);

@@ -9,7 +9,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 
 using namespace eng;
 

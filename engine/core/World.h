@@ -17,8 +17,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scheduler.h"
-#include "engine/time/Clock.h"
-#include "engine/time/Random.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 
 namespace eng {
 

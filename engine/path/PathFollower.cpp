@@ -5,7 +5,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/path/WaypointPath.h"
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/camera/Ray.h"
+#include "engine/math/Ray.h"
 #include "engine/physics/PhysicsTypes.h"
 
 namespace eng {

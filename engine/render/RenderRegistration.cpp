@@ -1,5 +1,8 @@
 #include "engine/render/RenderRegistration.h"
 
+#include "engine/core/Registry.h"
+#include "engine/ui/UiRegistration.h"
+
 namespace eng {
 
 // Defined beside each type, in the source that implements it.
@@ -15,6 +18,9 @@ void RegisterHighlightEffect(Registry& r);
 void RegisterScreenFilter(Registry& r);
 
 void RegisterRenderTypes(Registry& r) {
+    if (!r.FirstTime("render types")) return;
+    // Sprite renderers name sprites, which the UI module loads.
+    RegisterUiTypes(r);
     RegisterTexture(r);
     RegisterMaterial(r);
     RegisterMesh(r);

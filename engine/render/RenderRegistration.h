@@ -1,5 +1,6 @@
 #pragma once
-// Registers render components and the texture, material and mesh assets.
+// Registers render components and the texture, material and mesh assets, and
+// first the UI module's types (sprites) the sprite renderer names.
 namespace eng {
 
 class Registry;

@@ -1,5 +1,7 @@
 #include "engine/ui/UiRegistration.h"
 
+#include "engine/core/Registry.h"
+
 namespace eng {
 
 // Defined beside each type, in the source that implements it.
@@ -18,6 +20,7 @@ void RegisterFloatingJoystick(Registry& r);
 void RegisterFixedTouchField(Registry& r);
 
 void RegisterUiTypes(Registry& r) {
+    if (!r.FirstTime("ui types")) return;
     RegisterSprite(r);
     RegisterRectTransform(r);
     RegisterCanvas(r);

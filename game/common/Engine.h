@@ -5,7 +5,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/math/Math.h"
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 
 namespace game {
 using namespace eng;

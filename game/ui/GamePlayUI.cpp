@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/ui/FixedTouchField.h"
 #include "engine/ui/FloatingJoystick.h"
@@ -43,9 +44,14 @@ void GamePlayUI::OnEnable() {
     }
     UpdateOnEnableGame();
     StartCoroutine(IeMoveElevatorCheck());
+    pauseRequests_ = Application::SubscribePauseRequest([this] { PauseGame(); });
 }
 
-void GamePlayUI::OnDisable() { UpdateOnDisableGame(); }
+void GamePlayUI::OnDisable() {
+    Application::UnsubscribePauseRequest(pauseRequests_);
+    pauseRequests_ = 0;
+    UpdateOnDisableGame();
+}
 
 Co GamePlayUI::IeMoveElevatorCheck() {
     co_await WaitSeconds{0.1f};

@@ -87,6 +87,7 @@ public:
 
 private:
     Co IeMoveElevatorCheck();
+    int pauseRequests_ = 0;  // subscription to the platform's pause key while the HUD is shown
 };
 
 void RegisterGamePlayUI(Registry& r);

@@ -5,7 +5,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/core/Trace.h"
-#include "engine/time/Time.h"
+#include "engine/core/Time.h"
 
 namespace eng {
 namespace {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/window/WindowBackend.h"
+#include "engine/platform/WindowBackend.h"
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/GlDevice.h"
 

@@ -2,10 +2,12 @@
 
 #include "../DataDir.h"
 #include "ScreenRig.h"
+#include "engine/core/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/storage/Prefs.h"
+#include "game/ui/GamePlayUI.h"
 #include "game/ui/PausePopup.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/SettingsPopup.h"
@@ -63,6 +65,23 @@ TEST(PausePopup, TimeStopsOnlyAfterTheOpeningTweenAndResumeRestartsIt) {
     EXPECT_TRUE(r.hudPause->enabled());
     EXPECT_EQ(r.hudPauseImage->sprite, r.pause->imgButtonPause[1]);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST(PausePopup, ThePlatformsPauseKeyPausesOnlyWhileTheHudIsShown) {
+    PauseRig r;
+    GamePlayUI* hud = r.w.CreateGameObject("GamePlay")->AddComponent<GamePlayUI>();
+    eng::Application::RequestPause();
+    EXPECT_TRUE(r.pause->gameObject()->activeSelf());
+    r.pause->Hide();
+    Frames(r.w, 40);
+    ASSERT_FALSE(r.pause->gameObject()->activeSelf());
+
+    hud->gameObject()->SetActive(false);
+    eng::Application::RequestPause();
+    EXPECT_FALSE(r.pause->gameObject()->activeSelf()) << "no HUD, no pause";
+    hud->gameObject()->SetActive(true);
+    eng::Application::RequestPause();
+    EXPECT_TRUE(r.pause->gameObject()->activeSelf());
 }
 
 TEST(PausePopup, ClosingBeforeTheBoxHasOpenedDoesNotFreezeTheGameLater) {

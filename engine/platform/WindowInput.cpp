@@ -1,4 +1,4 @@
-#include "app/window/WindowInput.h"
+#include "engine/platform/WindowInput.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/window/WindowInput.h"
-#include "app/window/WindowOptions.h"
+#include "engine/platform/WindowInput.h"
+#include "engine/platform/WindowOptions.h"
 
 namespace eng {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/window/WindowOptions.h"
+#include "engine/platform/WindowOptions.h"
 
 #include <charconv>
 

@@ -5,7 +5,7 @@
 // runner's business and are skipped here.
 #include <vector>
 
-#include "app/window/WindowEvent.h"
+#include "engine/platform/WindowEvent.h"
 #include "engine/input/InputEvent.h"
 
 namespace eng {

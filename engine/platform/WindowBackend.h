@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/window/WindowEvent.h"
-#include "app/window/WindowOptions.h"
+#include "engine/platform/WindowEvent.h"
+#include "engine/platform/WindowOptions.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "app/window/WindowBackend.h"
+#include "engine/platform/WindowBackend.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
