@@ -277,11 +277,13 @@ void DeferComponentRef(const FieldReader& r, std::type_index type, std::function
         if (t && t->findOn) {
             found = t->findOn(g);
         } else {
-            for (const auto& c : g->components())
-                if (std::type_index(typeid(*c)) == type) {
+            for (const auto& c : g->components()) {
+                const Component& component = *c;
+                if (std::type_index(typeid(component)) == type) {
                     found = c.get();
                     break;
                 }
+            }
         }
         if (!found) {
             why = "has no " + (t ? t->name : std::string("component of the field's type"));
