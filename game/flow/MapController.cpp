@@ -10,6 +10,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/ListUtil.h"
 #include "game/items/Items.h"
+#include "game/mechanisms/Drawer.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/SetCamControl.h"
 #include "game/services/ManagerAds.h"
@@ -259,6 +260,7 @@ void RegisterMapController(eng::Registry& r) {
         .Field("toysPickMap2", &MapController::toysPickMap2)
         .Field("toysReleaseMap2", &MapController::toysReleaseMap2)
         .Field("flowerMap3", &MapController::flowerMap3)
+        .Field("drawerParent", &MapController::drawerParent)
         .Field("numToyMap2", &MapController::numToyMap2)
         .Method("IntroGame", &MapController::IntroGame)
         .Method("NextIntro", &MapController::NextIntro)

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class Drawer;
 class EnemyController;
 class GameController;
 
@@ -47,6 +48,7 @@ public:
     std::vector<Ref<GameObject>> toysPickMap2;
     std::vector<Ref<GameObject>> toysReleaseMap2;
     Ref<GameObject> flowerMap3;
+    Ref<Drawer> drawerParent;  // the chest the drawer reward opens
     int numToyMap2 = 0;
 
     void Awake() override;

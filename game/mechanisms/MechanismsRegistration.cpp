@@ -13,6 +13,7 @@ void RegisterSetBonCau(eng::Registry& r);
 void RegisterSetRotation(eng::Registry& r);
 void RegisterWallFall(eng::Registry& r);
 void RegisterSlide(eng::Registry& r);
+void RegisterDrawer(eng::Registry& r);
 
 void RegisterMechanismsTypes(eng::Registry& r) {
     RegisterButtonDoor(r);
@@ -25,6 +26,7 @@ void RegisterMechanismsTypes(eng::Registry& r) {
     RegisterSetRotation(r);
     RegisterWallFall(r);
     RegisterSlide(r);
+    RegisterDrawer(r);
 }
 
 }  // namespace game

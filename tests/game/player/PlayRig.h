@@ -51,7 +51,7 @@ inline const std::vector<std::string>& EffectNames() {
     static const std::vector<std::string> names = {
         "PickKey", "OpenDoor",   "OpenDoorKey",  "NotOpenDoorKey", "OpenDoorNotKey", "Jump", "Wipers",
         "Step",    "MoveEvelator", "BrokenGlass", "RotLockCircle", "Slide", "ColliderItem", "MoveSlide",
-        "SpikeAttackPlayer"};
+        "SpikeAttackPlayer", "DragDrawer"};
     return names;
 }
 
