@@ -4,6 +4,7 @@
 
 #include "app/StageStart.h"
 
+#include "engine/EngineSystems.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Asset.h"
@@ -65,6 +66,8 @@ bool GameApp::Boot(std::string& error) {
     }
     services_ = std::make_unique<eng::Services>(std::move(settings));
     world_ = std::make_unique<eng::World>();
+    world_->MakeCurrent();
+    eng::StartEngineSystems(*world_);
     world_->random().Seed(options_.seed);
     if (!eng::SceneManager::Of(*world_).LoadScene("Loading")) {
         error = "the start-up scene \"Loading\" could not be loaded (see the errors above)";

@@ -7,7 +7,7 @@
 namespace eng {
 
 AnimatorSystem::AnimatorSystem(World& world) : world_(world) {
-    world_.AddPhaseHook(Phase::Animators, 0, [this] { Step(); });
+    world_.AddPhaseHook(Phase::Animators, HookOrder::kAnimators, [this] { Step(); });
 }
 
 void AnimatorSystem::Add(Animator* animator) {

@@ -9,11 +9,11 @@ namespace eng {
 namespace {
 
 // After the frame's game code, so a clip started this frame has played for this
-// frame's time. Render is also a phase in which nothing creates objects: the
+// frame's time. Audio is a phase of its own in which nothing creates objects: the
 // first audio source can be made from a click or a scene load without adding
 // this hook to a phase list that is being run.
-constexpr Phase kAdvancePhase = Phase::Render;
-constexpr int kAdvanceOrder = -100;
+constexpr Phase kAdvancePhase = Phase::Audio;
+constexpr int kAdvanceOrder = HookOrder::kAudio;
 
 }  // namespace
 

@@ -16,7 +16,7 @@ void Erase(std::vector<T*>& v, T* x) {
 }  // namespace
 
 CameraSystem::CameraSystem(World& world) : world_(world) {
-    world.AddPhaseHook(Phase::AfterLateUpdate, 0, [this] { ProcessBrains(); });
+    world.AddPhaseHook(Phase::AfterLateUpdate, HookOrder::kCameraBrain, [this] { ProcessBrains(); });
 }
 
 void CameraSystem::SetScreenSize(int width, int height) {

@@ -8,7 +8,7 @@
 namespace eng {
 
 SceneManager::SceneManager(World& world) : world_(world) {
-    world_.AddPhaseHook(Phase::EndOfFrame, 0, [this] { OnEndOfFrame(); });
+    world_.AddPhaseHook(Phase::EndOfFrame, HookOrder::kSceneSwitch, [this] { OnEndOfFrame(); });
 }
 
 bool SceneManager::LoadScene(const std::string& name) { return Activate(name); }

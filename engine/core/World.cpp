@@ -13,7 +13,7 @@ constexpr int kUpdate = 0, kLate = 1, kFixed = 2;
 constexpr uint8_t kListHook[3] = {HookUpdate, HookLateUpdate, HookFixedUpdate};
 }  // namespace
 
-World::World() : scheduler_(*this) { g_current = this; }
+World::World() : scheduler_(*this) {}
 
 World::~World() {
     // Handlers still run on the way out so systems can let go of their components.
@@ -226,7 +226,7 @@ void World::Step(float unscaledDt) {
     RunPhase(Phase::Animators);
     RunList(kLate);
     RunPhase(Phase::AfterLateUpdate);
-    RunPhase(Phase::Render);
+    RunPhase(Phase::Audio);
     FlushDestroyed();
     RunPhase(Phase::EndOfFrame);
 }

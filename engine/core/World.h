@@ -1,13 +1,7 @@
 #pragma once
 // The world: every live object, the frame loop and its phases, clocks, random
 // numbers, timed sequences, deferred destruction and the engine systems that
-// hook into the frame.
-//
-// One frame: main-thread queue -> Input -> first-frame steps -> fixed steps
-// (FixedUpdate, then FixedStep hooks: physics and contact callbacks) -> Update ->
-// AfterUpdate -> timed sequences -> Tweens -> Animators -> LateUpdate ->
-// AfterLateUpdate (camera brain) -> Render -> deferred destruction -> EndOfFrame
-// (scene switches).
+// hook into the frame. engine/core/FrameOrder.h holds the order of a frame.
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,11 +12,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FrameOrder.h"
 #include "engine/core/Random.h"
 
 namespace eng {
-
-enum class Phase { Input, FixedStep, AfterUpdate, Tweens, Animators, AfterLateUpdate, Render, EndOfFrame, Count };
 
 // Engine systems (physics, tweens, audio, camera brain, ...) live in the world,
 // created on first use, and subscribe to phases.

@@ -12,8 +12,7 @@ namespace eng {
 
 class InputSystem : public WorldSystem {
 public:
-    // Runs first in the Input phase; UI event processing comes after it.
-    static constexpr int kPhaseOrder = 0;
+    static constexpr int kPhaseOrder = HookOrder::kInput;
 
     explicit InputSystem(World& world);
 

@@ -10,7 +10,7 @@ namespace eng {
 
 namespace {
 // Among the AfterUpdate hooks: agents move after every Update has set its goals.
-constexpr int kHookOrder = 100;
+constexpr int kHookOrder = HookOrder::kNavigation;
 
 template <class T>
 void Erase(std::vector<T*>& v, T* item, bool stepping) {

@@ -36,7 +36,7 @@ bool Participating(const Collider& c) {
 }  // namespace
 
 PhysicsSystem::PhysicsSystem(World& world) : world_(world), physics_(std::make_unique<PhysicsWorld>()) {
-    world_.AddPhaseHook(Phase::FixedStep, 0, [this] { FixedStep(); });
+    world_.AddPhaseHook(Phase::FixedStep, HookOrder::kPhysics, [this] { FixedStep(); });
 }
 
 PhysicsSystem::~PhysicsSystem() {

@@ -3,7 +3,7 @@
 namespace eng {
 
 TweenSystem::TweenSystem(World& world) {
-    world.AddPhaseHook(Phase::Tweens, 0, [this, &world] {
+    world.AddPhaseHook(Phase::Tweens, HookOrder::kTweens, [this, &world] {
         const Clock& c = world.clock();
         runner_.Update(c.deltaTime, c.unscaledDeltaTime);
     });

@@ -17,7 +17,7 @@ class GameObject;
 
 class UiSystem : public WorldSystem {
 public:
-    static constexpr int kEventPhaseOrder = 50;
+    static constexpr int kEventPhaseOrder = HookOrder::kUiEvents;
     static constexpr Vector2 kDefaultScreenSize{1280, 720};
 
     explicit UiSystem(World& world);

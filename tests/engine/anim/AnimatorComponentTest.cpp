@@ -53,6 +53,7 @@ struct BellAnimator : ::testing::Test {
     Bell* bell = nullptr;
 
     void SetUp() override {
+        world.MakeCurrent();
         RegisterBell();
         go = world.CreateGameObject("Bell");
         clapper = world.CreateGameObject("Clapper", go->transform());
@@ -130,6 +131,7 @@ TEST(AnimatorAsset, TemplatesNameTheirControllerWhichLoadsFromTheAnimatorsFolder
     db.SetRoot(root.string());
     {
         World world;
+        world.MakeCurrent();
         GameObject* tower = Instantiate(db.Load<Template>("BellTower"));
         ASSERT_TRUE(tower);
         auto* anim = tower->GetComponent<Animator>();

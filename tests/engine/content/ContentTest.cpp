@@ -88,6 +88,7 @@ TEST(Content, TemplateFieldsAndReferencesAreSetBeforeHandlersRun) {
     })");
     dir.Write("templates/Lid.json", R"({"name": "LidCopy"})");
     World w;
+    w.MakeCurrent();
     Log::Clear();
     GameObject* crate = Instantiate(Tpl("Crate"), {5, 0, 0}, Quaternion::identity());
     ASSERT_NE(crate, nullptr);
@@ -131,6 +132,7 @@ TEST(Content, PlacedTemplatesTakeOverridesAndKeepTheirOwnIds) {
          "components": [{"type": "Probe", "number": 2, "peer": "@a"}],
          "overrides": {"Leaf": {"tag": "Items", "components": [{"type": "Probe", "number": 20}]}}}]})");
     World w;
+    w.MakeCurrent();
     Log::Clear();
     GameObject* room = Instantiate(Tpl("Room"));
     for (const auto& l : Log::Lines()) ADD_FAILURE() << l.text;
@@ -160,6 +162,7 @@ TEST(Content, AnOverriddenReferenceListHoldsOnlyTheOverride) {
         {"name": "P", "id": "p"}, {"name": "Q", "id": "q"}, {"name": "R", "id": "r"},
         {"template": "Panel", "name": "Panel", "components": [{"type": "Probe", "points": ["@p", "@q", "@r"]}]}]})");
     World w;
+    w.MakeCurrent();
     Log::Clear();
     GameObject* wall = Instantiate(Tpl("Wall"));
     for (const auto& l : Log::Lines()) ADD_FAILURE() << l.text;

@@ -40,6 +40,7 @@ struct NavOnMap : ::testing::Test {
     NavMeshSurface* surface = nullptr;
 
     void SetUp() override {
+        world.MakeCurrent();
         root = world.CreateGameObject("Map");
         surface = root->AddComponent<NavMeshSurface>();
         AddBox("Floor", {0, -0.5f, 0}, {10, 0.5f, 10});
@@ -215,6 +216,7 @@ TEST(NavContent, MapTemplateBakesOnItsFirstFrameAndAgentsUseTheirFields) {
     const std::string oldRoot = db.root();
     db.SetRoot(root.string());
     World world;
+    world.MakeCurrent();
     GameObject* arena = Instantiate(db.Load<Template>("Arena"));
     ASSERT_TRUE(arena);
     auto* surface = arena->GetComponent<NavMeshSurface>();

@@ -26,6 +26,7 @@ struct FollowerRide : ::testing::Test {
     std::string log;
 
     void SetUp() override {
+        world.MakeCurrent();
         // An L: 10 m along +x, then 5 m along +z, as the path object's children.
         GameObject* p = world.CreateGameObject("Slide");
         slide = p->AddComponent<WaypointPath>();
@@ -110,6 +111,7 @@ TEST_F(FollowerRide, AnEndActionMayStartTheNextPathAndLoopsEndEveryLap) {
 
 TEST(BezierPathComponent, PointAtHalfTheLengthFollowsChildControlPointsInWorldSpace) {
     World world;
+    world.MakeCurrent();
     GameObject* track = world.CreateGameObject("Track");
     auto* bezier = track->AddComponent<BezierPath>();
     // A symmetric arch through three points: half way along is its top.
@@ -151,6 +153,7 @@ TEST(PathContent, FollowerAndTracksComeFromTemplateFields) {
     db.SetRoot(root.string());
     {
         World world;
+        world.MakeCurrent();
         GameObject* stage = Instantiate(db.Load<Template>("Stage"));
         ASSERT_TRUE(stage);
         Transform* pawn = stage->transform()->Find("Pawn");

@@ -72,6 +72,7 @@ size_t Count(const std::vector<std::string>& v, const std::string& s) { return s
 
 TEST(PhysicsComponents, PawnWithTwoCollidersEntersStaysAndExitsOnce) {
     World w;
+    w.MakeCurrent();
     std::vector<std::string> log;
     GameObject* zone = Zone(w, "Zone", {3, 1, 0});
     Log(zone, log);
@@ -94,6 +95,7 @@ TEST(PhysicsComponents, PawnWithTwoCollidersEntersStaysAndExitsOnce) {
 
 TEST(PhysicsComponents, ColliderFollowsAMovingParent) {
     World w;
+    w.MakeCurrent();
     GameObject* carrier = w.CreateGameObject("Carrier");
     GameObject* item = w.CreateGameObject("Item", carrier->transform());
     item->transform()->SetLocalPosition({0, 0, 2});
@@ -115,6 +117,7 @@ TEST(PhysicsComponents, ColliderFollowsAMovingParent) {
 
 TEST(PhysicsComponents, ChildColliderOfABodyAlsoTellsTheBodyObject) {
     World w;
+    w.MakeCurrent();
     std::vector<std::string> log;
     GameObject* zone = Zone(w, "Zone", {0, 1, 0});
     GameObject* cart = w.CreateGameObject("Cart");
@@ -136,6 +139,7 @@ TEST(PhysicsComponents, ChildColliderOfABodyAlsoTellsTheBodyObject) {
 
 TEST(PhysicsComponents, HandlersMayDisableDeactivateOrDestroy) {
     World w;
+    w.MakeCurrent();
     std::vector<std::string> log;
     GameObject* once = Zone(w, "Once", {0, 1, 0}, {6, 2, 6});
     GameObject* kill = Zone(w, "Kill", {20, 1, 0});
@@ -175,6 +179,7 @@ TEST(PhysicsComponents, HandlersMayDisableDeactivateOrDestroy) {
 
 TEST(PhysicsComponents, DynamicBoxPushedByImpulseMovesItsTransform) {
     World w;
+    w.MakeCurrent();
     GameObject* floor = w.CreateGameObject("Floor");
     floor->transform()->SetPosition({0, -0.5f, 0});
     floor->AddComponent<BoxCollider>()->size = {40, 1, 40};
@@ -202,6 +207,7 @@ TEST(PhysicsComponents, DynamicBoxPushedByImpulseMovesItsTransform) {
 
 TEST(PhysicsComponents, PawnBumpingALooseBodyTellsBothSides) {
     World w;
+    w.MakeCurrent();
     std::vector<std::string> log;
     GameObject* floor = w.CreateGameObject("Floor");
     floor->transform()->SetPosition({0, -0.5f, 0});
@@ -225,6 +231,7 @@ TEST(PhysicsComponents, PawnBumpingALooseBodyTellsBothSides) {
 
 TEST(PhysicsComponents, TimeScaleZeroStopsContactsAndBodies) {
     World w;
+    w.MakeCurrent();
     std::vector<std::string> log;
     Log(Zone(w, "Zone", {0, 1, 0}), log);
     GameObject* pawn = Pawn(w, {10, 0, 0});
@@ -245,6 +252,7 @@ TEST(PhysicsComponents, TimeScaleZeroStopsContactsAndBodies) {
 
 TEST(PhysicsComponents, MeshColliderPrimitivesAndTrianglesAreHit) {
     World w;
+    w.MakeCurrent();
     GameObject* ground = w.CreateGameObject("Ground");
     ground->transform()->SetLocalScale({2, 1, 2});
     ground->AddComponent<MeshCollider>()->sharedMesh = "Plane";  // 20 x 20 after scale
@@ -276,6 +284,7 @@ TEST(PhysicsComponents, MeshColliderPrimitivesAndTrianglesAreHit) {
 
 TEST(PhysicsComponents, CharacterMovesWithItsCarrierAndTeleports) {
     World w;
+    w.MakeCurrent();
     GameObject* floor = w.CreateGameObject("Floor");
     floor->transform()->SetPosition({0, -0.5f, 0});
     floor->AddComponent<BoxCollider>()->size = {100, 1, 100};
@@ -305,6 +314,7 @@ TEST(PhysicsComponents, CharacterMovesWithItsCarrierAndTeleports) {
 
 TEST(PhysicsComponents, ABodyOnACharacterDoesNotPullItAway) {
     World w;
+    w.MakeCurrent();
     GameObject* drone = w.CreateGameObject("Drone");
     drone->transform()->SetPosition({0, 5, 0});
     drone->AddComponent<CharacterController>();

@@ -25,6 +25,7 @@ std::shared_ptr<Material> MakeMaterial(const std::string& name, Color c) {
 
 TEST(MaterialInstances, TintingOneRendererNeverTintsAnother) {
     World w;
+    w.MakeCurrent();
     auto shared = MakeMaterial("Key", Color::white());
     auto indicator = MakeMaterial("Indicator", Color::white());
     auto* a = w.CreateGameObject("A")->AddComponent<MeshRenderer>();
@@ -49,6 +50,7 @@ TEST(MaterialInstances, TintingOneRendererNeverTintsAnother) {
 
 TEST(MaterialInstances, AssigningMaterialsKeepsOwnCopiesAndCopiesForeignOnes) {
     World w;
+    w.MakeCurrent();
     auto shared = MakeMaterial("Door", Color::white());
     auto* a = w.CreateGameObject("A")->AddComponent<MeshRenderer>();
     auto* b = w.CreateGameObject("B")->AddComponent<MeshRenderer>();
@@ -162,6 +164,7 @@ TEST(RenderContent, ComponentsAndAssetsLoadFromContent) {
                 {"type": "SpriteRenderer", "sprite": "Arrow", "drawMode": "Sliced", "size": [2, 0.5]}]},
             {"name": "DroneCam", "components": [{"type": "ScreenFilter", "enabled": false}]}]})");
     World w;
+    w.MakeCurrent();
     Log::Clear();
     GameObject* room = Instantiate(AssetDatabase::Get().Load<Template>("Room"));
     ASSERT_NE(room, nullptr);
@@ -268,6 +271,7 @@ TEST(MeshAssets, GltfLoadsIntoThisWorldsAxes) {
 
 TEST(RenderLiveSet, OnlyActiveEnabledComponentsTakePart) {
     World w;
+    w.MakeCurrent();
     GameObject* camera = w.CreateGameObject("Camera");
     auto* filter = camera->AddComponent<ScreenFilter>();
     EXPECT_TRUE(ScreenFilter::AnyActive(w));

@@ -22,6 +22,7 @@ protected:
     World world;
 
     void SetUp() override {
+        world.MakeCurrent();
         std::filesystem::create_directories(root / "templates");
         std::filesystem::create_directories(root / "scenes");
         AssetDatabase::Get().SetRoot(root.string());

@@ -21,6 +21,7 @@ namespace eng::testing_ui {
 class UiFixture : public ::testing::Test {
 protected:
     UiFixture() {
+        world.MakeCurrent();
         world.System<UiSystem>().SetScreenSize({800, 600});
         world.System<InputSystem>().AddSource(&script);
         canvas = MakeCanvas("Canvas", 0);
