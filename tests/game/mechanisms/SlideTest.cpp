@@ -172,6 +172,10 @@ TEST(Slide, TheEndOfStageSlideSwitchesToTheNextStageWhileRidingAndCarriesOn) {
     r.Seconds(0.6f);
     EXPECT_TRUE(r.hud->uIEndGame->activeSelf());
     EXPECT_FALSE(r.stick->enabled());
+    Time::SetTimeScale(0);  // a pause during the overlay holds the switch
+    r.Seconds(5);
+    EXPECT_EQ(Prefs::SAVE_LEVEL_GAME, 0);
+    Time::SetTimeScale(1);
     r.Seconds(3.8f);
     EXPECT_EQ(Prefs::SAVE_LEVEL_GAME, 0) << "4.4 s: not yet";
     EXPECT_TRUE(r.Events().empty());
@@ -226,4 +230,22 @@ TEST(StageAdvance, TheStartEventIsSentOncePerDevice) {
         EXPECT_EQ(std::count(started.begin(), started.end(), start), 1);
         EXPECT_EQ(started.front(), "") << "a list that was never stored starts with an empty entry";
     }
+}
+
+TEST(Slide, TheRedSlideDropsThePlayerIntoTheSpikeZoneAtItsEnd) {
+    SlideRig r("red");
+    Slide* slide = r.MakeSlide(false, {{0, 1, 6}, {0, 1, 12}});
+    GameObject* spikes =
+        Instantiate(AssetDatabase::Get().Load<Template>("SpikeCutIn"), Vector3{0, 1, 12}, Quaternion::identity(),
+                    r.stage0->transform());
+    ASSERT_TRUE(spikes);
+    slide->MoveWithSlide();
+    r.Seconds(0.9f);
+    EXPECT_FALSE(r.Playing("SpikeAttackPlayer")) << "the rider's shapes are off on the way down";
+    r.Seconds(0.2f);
+    EXPECT_TRUE(r.Playing("SpikeAttackPlayer")) << "back on at the end, inside the zone";
+    r.Seconds(3.6f);
+    EXPECT_TRUE(r.ui->loseUI->gameObject()->activeSelf());
+    EXPECT_FALSE(r.gc->inGame);
+    EXPECT_FALSE(r.map->gameObject()->activeSelf());
 }
