@@ -28,7 +28,7 @@
 #include "game/player/SetCamControl.h"
 #include "game/storage/Prefs.h"
 #include "game/ui/GamePlayUI.h"
-#include "game/ui/ScreenSupport.h"
+#include "game/ui/ScreenSteps.h"
 #include "game/ui/UIManager.h"
 
 namespace bench {

@@ -13,7 +13,7 @@ void RegisterLoadSceneOnStart(Registry& r) {
 
 void LoadSceneOnStart::Start() { StartCoroutine(SwitchLater()); }
 
-Co LoadSceneOnStart::SwitchLater() {
+Sequence LoadSceneOnStart::SwitchLater() {
     co_await WaitSeconds(delay);
     SceneManager::Of(world()).LoadSceneAsync(scene);
 }

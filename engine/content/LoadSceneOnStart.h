@@ -14,7 +14,7 @@ public:
     void Start() override;
 
 private:
-    Co SwitchLater();
+    Sequence SwitchLater();
 };
 
 }  // namespace eng

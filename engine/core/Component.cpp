@@ -27,7 +27,7 @@ void Component::SetEnabled(bool on) {
     if (on != live_) world().OnComponentLive(this, on);
 }
 
-Coroutine Component::StartCoroutine(Co co) {
+Coroutine Component::StartCoroutine(Sequence co) {
     if (!gameObject_->activeInHierarchy() || destroyed_) {
         Log::Warning("Timed sequence not started: '" + gameObject_->name + "' is not active");
         return {};

@@ -44,7 +44,7 @@ public:
 
     // Timed sequences owned by this component. Refused (with a warning) when the
     // object is not active in the hierarchy.
-    Coroutine StartCoroutine(Co co);
+    Coroutine StartCoroutine(Sequence co);
     void StopCoroutine(Coroutine& handle);
     void StopAllCoroutines();
 

@@ -1,7 +1,7 @@
 #pragma once
 // Timed sequences: C++20 coroutines owned by the component that starts them.
 //
-//   eng::Co Blink() { co_await eng::WaitSeconds{0.5f}; ... }
+//   eng::Sequence Blink() { co_await eng::WaitSeconds{0.5f}; ... }
 //   handle = StartCoroutine(Blink());
 //
 // A sequence runs at once up to its first wait. Waits resume on the first frame
@@ -30,14 +30,16 @@ struct WaitCondition {
     std::function<bool()> until;
 };
 
-class Co {
+// The body of a timed sequence: what a sequence function returns and
+// StartCoroutine takes. Coroutine (below) is the handle of one that is running.
+class Sequence {
 public:
     struct promise_type {
         RoutineState* state = nullptr;
         std::coroutine_handle<> continuation;  // the awaiting parent, if any
         std::exception_ptr error;
 
-        Co get_return_object() { return Co(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -50,19 +52,19 @@ public:
     };
     using Handle = std::coroutine_handle<promise_type>;
 
-    Co() = default;
-    explicit Co(Handle h) : h_(h) {}
-    Co(Co&& o) noexcept : h_(std::exchange(o.h_, {})) {}
-    Co& operator=(Co&& o) noexcept {
+    Sequence() = default;
+    explicit Sequence(Handle h) : h_(h) {}
+    Sequence(Sequence&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+    Sequence& operator=(Sequence&& o) noexcept {
         if (this != &o) {
             Release();
             h_ = std::exchange(o.h_, {});
         }
         return *this;
     }
-    Co(const Co&) = delete;
-    Co& operator=(const Co&) = delete;
-    ~Co() { Release(); }
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
+    ~Sequence() { Release(); }
 
     bool valid() const { return static_cast<bool>(h_); }
     Handle handle() const { return h_; }
@@ -86,25 +88,25 @@ struct WaitBase {
     bool await_ready() const noexcept { return false; }
     void await_resume() const noexcept {}
 protected:
-    static void Park(std::coroutine_handle<Co::promise_type> h, WaitCondition c);
+    static void Park(std::coroutine_handle<Sequence::promise_type> h, WaitCondition c);
 };
 struct WaitSeconds : WaitBase {
     float seconds;
     explicit WaitSeconds(float s) : seconds(s) {}
-    void await_suspend(std::coroutine_handle<Co::promise_type> h) const;
+    void await_suspend(std::coroutine_handle<Sequence::promise_type> h) const;
 };
 struct WaitRealSeconds : WaitBase {
     float seconds;
     explicit WaitRealSeconds(float s) : seconds(s) {}
-    void await_suspend(std::coroutine_handle<Co::promise_type> h) const;
+    void await_suspend(std::coroutine_handle<Sequence::promise_type> h) const;
 };
 struct NextFrame : WaitBase {
-    void await_suspend(std::coroutine_handle<Co::promise_type> h) const;
+    void await_suspend(std::coroutine_handle<Sequence::promise_type> h) const;
 };
 struct WaitUntil : WaitBase {
     std::function<bool()> predicate;
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
-    void await_suspend(std::coroutine_handle<Co::promise_type> h) const;
+    void await_suspend(std::coroutine_handle<Sequence::promise_type> h) const;
 };
 
 // A weak handle to a running sequence. Stopping a finished or absent one does nothing.

@@ -28,7 +28,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Binding.h"
 #include "engine/core/Component.h"
-#include "engine/core/Fields.h"
+#include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
 
 namespace eng {

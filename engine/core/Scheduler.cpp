@@ -11,7 +11,7 @@ namespace eng {
 
 // ---- coroutine plumbing ----
 
-std::coroutine_handle<> Co::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
     if (p.continuation) {
         if (p.state) p.state->leaf = std::coroutine_handle<promise_type>::from_address(p.continuation.address());
@@ -20,7 +20,7 @@ std::coroutine_handle<> Co::promise_type::FinalAwaiter::await_suspend(std::corou
     return std::noop_coroutine();
 }
 
-std::coroutine_handle<> Co::await_suspend(std::coroutine_handle<promise_type> parent) noexcept {
+std::coroutine_handle<> Sequence::await_suspend(std::coroutine_handle<promise_type> parent) noexcept {
     promise_type& child = h_.promise();
     child.state = parent.promise().state;
     child.continuation = parent;
@@ -28,11 +28,11 @@ std::coroutine_handle<> Co::await_suspend(std::coroutine_handle<promise_type> pa
     return h_;
 }
 
-void Co::await_resume() {
+void Sequence::await_resume() {
     if (h_ && h_.promise().error) std::rethrow_exception(h_.promise().error);
 }
 
-void WaitBase::Park(std::coroutine_handle<Co::promise_type> h, WaitCondition c) {
+void WaitBase::Park(std::coroutine_handle<Sequence::promise_type> h, WaitCondition c) {
     RoutineState* s = h.promise().state;
     if (!s) return;
     s->leaf = h;
@@ -40,7 +40,7 @@ void WaitBase::Park(std::coroutine_handle<Co::promise_type> h, WaitCondition c) 
 }
 
 namespace {
-WaitCondition Condition(std::coroutine_handle<Co::promise_type> h, WaitKind kind, float seconds) {
+WaitCondition Condition(std::coroutine_handle<Sequence::promise_type> h, WaitKind kind, float seconds) {
     WaitCondition c;
     c.kind = kind;
     RoutineState* s = h.promise().state;
@@ -53,16 +53,16 @@ WaitCondition Condition(std::coroutine_handle<Co::promise_type> h, WaitKind kind
 }
 }  // namespace
 
-void WaitSeconds::await_suspend(std::coroutine_handle<Co::promise_type> h) const {
+void WaitSeconds::await_suspend(std::coroutine_handle<Sequence::promise_type> h) const {
     Park(h, Condition(h, WaitKind::ScaledSeconds, seconds));
 }
-void WaitRealSeconds::await_suspend(std::coroutine_handle<Co::promise_type> h) const {
+void WaitRealSeconds::await_suspend(std::coroutine_handle<Sequence::promise_type> h) const {
     Park(h, Condition(h, WaitKind::RealSeconds, seconds));
 }
-void NextFrame::await_suspend(std::coroutine_handle<Co::promise_type> h) const {
+void NextFrame::await_suspend(std::coroutine_handle<Sequence::promise_type> h) const {
     Park(h, Condition(h, WaitKind::NextFrame, 0));
 }
-void WaitUntil::await_suspend(std::coroutine_handle<Co::promise_type> h) const {
+void WaitUntil::await_suspend(std::coroutine_handle<Sequence::promise_type> h) const {
     WaitCondition c = Condition(h, WaitKind::Until, 0);
     c.until = predicate;
     Park(h, std::move(c));
@@ -78,7 +78,7 @@ Scheduler::~Scheduler() {
         }
 }
 
-Coroutine Scheduler::Start(Component* owner, Co co) {
+Coroutine Scheduler::Start(Component* owner, Sequence co) {
     if (!co.valid()) return {};
     auto state = std::make_unique<RoutineState>();
     RoutineState& s = *state;
@@ -125,7 +125,7 @@ void Scheduler::End(RoutineState& s) {
     }
     s.finished = true;
     if (s.owner) --s.owner->routines_;
-    Co::Handle root = s.root;
+    Sequence::Handle root = s.root;
     s.root = {};
     if (root) root.destroy();
 }

@@ -14,8 +14,8 @@ struct RoutineState {
     uint64_t id = 0;
     Scheduler* scheduler = nullptr;
     Component* owner = nullptr;
-    Co::Handle root;
-    std::coroutine_handle<Co::promise_type> leaf;
+    Sequence::Handle root;
+    std::coroutine_handle<Sequence::promise_type> leaf;
     WaitCondition wait;
     bool running = false;
     bool finished = false;  // ended, stopped or failed; the frame is already destroyed or will be
@@ -27,7 +27,7 @@ public:
     explicit Scheduler(World& world) : world_(world) {}
     ~Scheduler();
 
-    Coroutine Start(Component* owner, Co co);
+    Coroutine Start(Component* owner, Sequence co);
     void Stop(Coroutine handle);
     void StopAll(Component* owner);
     bool IsRunning(Coroutine handle) const;

@@ -1,5 +1,7 @@
 #pragma once
-// Scene queries on the current world's physics.
+// Scene queries (raycasts, overlaps) for game code, on the current world's
+// physics. PhysicsSystem is that world's mirror of the physics components;
+// PhysicsWorld is the Bullet-backed simulation under both.
 #include <limits>
 #include <vector>
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/gl/Framebuffer.h"
-#include "engine/render/gl/Image.h"
+#include "engine/render/gl/PixelImage.h"
 
 namespace eng {
 
@@ -214,7 +214,7 @@ bool WindowBackend::SaveScreenshot(const std::string& path, std::string* error) 
         return false;
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    gl::Image img = gl::ReadPixels(width(), height(), true);
+    gl::PixelImage img = gl::ReadPixels(width(), height(), true);
     return gl::WritePng(path, img, error);
 }
 

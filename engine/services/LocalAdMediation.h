@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/services/AdMediation.h"
-#include "engine/services/ServiceSupport.h"
+#include "engine/services/ServiceContext.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 
 #include "engine/services/AdRevenueAttribution.h"
 #include "engine/services/JsonLinesFile.h"
-#include "engine/services/ServiceSupport.h"
+#include "engine/services/ServiceContext.h"
 
 namespace eng {
 

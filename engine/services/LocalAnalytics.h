@@ -12,7 +12,7 @@
 
 #include "engine/services/Analytics.h"
 #include "engine/services/JsonLinesFile.h"
-#include "engine/services/ServiceSupport.h"
+#include "engine/services/ServiceContext.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 // The runner reports window focus and minimising here; subscribers hear of it
 // on the main thread at the next drain.
 #include "engine/services/AppStateNotifier.h"
-#include "engine/services/ServiceSupport.h"
+#include "engine/services/ServiceContext.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 // additional-consent string in the device's preference store.
 #include "engine/services/ConsentPlatform.h"
 #include "engine/services/PreferenceStore.h"
-#include "engine/services/ServiceSupport.h"
+#include "engine/services/ServiceContext.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 // loaded ad goes stale after the expiry time, and showing one covers the
 // screen through the full-screen presenter.
 #include "engine/services/MobileAds.h"
-#include "engine/services/ServiceSupport.h"
+#include "engine/services/ServiceContext.h"
 
 namespace eng {
 

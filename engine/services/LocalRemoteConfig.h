@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/services/RemoteConfig.h"
-#include "engine/services/ServiceSupport.h"
+#include "engine/services/ServiceContext.h"
 
 namespace eng {
 

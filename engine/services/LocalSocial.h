@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/services/ServiceSupport.h"
+#include "engine/services/ServiceContext.h"
 #include "engine/services/Social.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/flow/GameController.h"
-#include "game/flow/ListUtil.h"
+#include "game/flow/ObjectLists.h"
 #include "game/flow/MapController.h"
 #include "game/storage/PreConsts.h"
 

@@ -22,7 +22,7 @@ void BoxActiveKangaroo::OnTriggerEnter(Collider& other) {
     StartCoroutine(IeReleaseKangaroo());
 }
 
-Co BoxActiveKangaroo::IeReleaseKangaroo() {
+Sequence BoxActiveKangaroo::IeReleaseKangaroo() {
     if (GameController::ins) GameController::ins->vtSpawnAgain += 1;
     if (auto* box = gameObject()->GetComponent<BoxCollider>()) box->SetEnabled(false);
     if (kangarooMovement && posKangaroo) {

@@ -18,7 +18,7 @@ public:
     bool checkActive = false;
 
     void OnTriggerEnter(Collider& other) override;
-    Co IeReleaseKangaroo();
+    Sequence IeReleaseKangaroo();
 };
 
 void RegisterBoxActiveKangaroo(Registry& r);

@@ -44,7 +44,7 @@ void BoxCollierPlayerKangaroo::StopKangaroo() {
     }
 }
 
-Co BoxCollierPlayerKangaroo::IeCatchPlayer() {
+Sequence BoxCollierPlayerKangaroo::IeCatchPlayer() {
     if (auto* sphere = gameObject()->GetComponent<SphereCollider>()) sphere->SetEnabled(false);
     if (cam) {
         cam->SetActive(true);

@@ -22,7 +22,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
-    Co IeCatchPlayer();
+    Sequence IeCatchPlayer();
 
 private:
     void StopKangaroo();

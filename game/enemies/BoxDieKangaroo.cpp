@@ -21,7 +21,7 @@ void BoxDieKangaroo::OnTriggerEnter(Collider& other) {
 
 void BoxDieKangaroo::DiePlayer() { StartCoroutine(IeDiePlayer()); }
 
-Co BoxDieKangaroo::IeDiePlayer() {
+Sequence BoxDieKangaroo::IeDiePlayer() {
     if (auto* box = gameObject()->GetComponent<BoxCollider>()) box->SetEnabled(false);
     if (cam) cam->SetActive(true);
     kangaroo::StopSound("Step");

@@ -14,7 +14,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
     // Kills without asking whether the kangaroo is free (editor-wired).
     void DiePlayer();
-    Co IeDiePlayer();
+    Sequence IeDiePlayer();
 };
 
 void RegisterBoxDieKangaroo(Registry& r);

@@ -22,7 +22,7 @@ void BoxEndKangaroo::OnTriggerEnter(Collider& other) {
 
 void BoxEndKangaroo::EndKangaroo() { StartCoroutine(IeEndKangaroo()); }
 
-Co BoxEndKangaroo::IeEndKangaroo() {
+Sequence BoxEndKangaroo::IeEndKangaroo() {
     if (GameController::ins) GameController::ins->vtSpawnAgain += 1;
     KangarooMovement* k = kangarooMovement.get();
     if (k) {

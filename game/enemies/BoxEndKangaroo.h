@@ -16,7 +16,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
     // Ends the chase from outside the zone (editor-wired).
     void EndKangaroo();
-    Co IeEndKangaroo();
+    Sequence IeEndKangaroo();
 };
 
 void RegisterBoxEndKangaroo(Registry& r);

@@ -168,7 +168,7 @@ void EnemyController::KillEndGame() {
     isEndGame = true;
 }
 
-Co EnemyController::IeEndGame() {
+Sequence EnemyController::IeEndGame() {
     if (cameraShake) cameraShake->ShakeCamera(false);
     auto play = [this](const char* state) {
         if (anim) anim->Play(state);
@@ -232,7 +232,7 @@ void EnemyController::SetPosEnemy() {
     StartCoroutine(IeWaitMovePath());
 }
 
-Co EnemyController::IeWaitMovePath() {
+Sequence EnemyController::IeWaitMovePath() {
     co_await WaitSeconds{kRegroupWait};
     SetAgents(true);
     monsterName = MonsterName::MOVE2POINT;

@@ -53,8 +53,8 @@ public:
     void ChangeTarget();
     void KillEndGame();
     void SetPosEnemy();
-    Co IeWaitMovePath();
-    Co IeEndGame();
+    Sequence IeWaitMovePath();
+    Sequence IeEndGame();
 
 private:
     Transform* Player() const;

@@ -19,7 +19,7 @@ void KangarooIntro::OnEnable() { StartCoroutine(IeKangarooMove()); }
 
 void KangarooIntro::KangarooMove() { StartCoroutine(IeKangarooMove()); }
 
-Co KangarooIntro::IeKangarooMove() {
+Sequence KangarooIntro::IeKangarooMove() {
     co_await WaitSeconds{kStartWait};
     for (const Ref<Transform>& point : posMoveKangaroo) {
         kangaroo::FacePoint(transform(), point.get());

@@ -25,7 +25,7 @@ public:
 
     // Starts the scene again (editor-wired).
     void KangarooMove();
-    Co IeKangarooMove();
+    Sequence IeKangarooMove();
 
 private:
     void OpenHatch();

@@ -16,7 +16,7 @@ void KangarooMovement::OnEnable() { StartCoroutine(IeKangarooMove()); }
 
 void KangarooMovement::KangarooMove() { StartCoroutine(IeKangarooMove()); }
 
-Co KangarooMovement::IeKangarooMove() {
+Sequence KangarooMovement::IeKangarooMove() {
     co_await WaitSeconds{kStartWait};
     for (const Ref<Transform>& point : posMoveKangaroo) {
         kangaroo::FacePoint(transform(), point.get());

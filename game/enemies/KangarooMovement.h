@@ -27,7 +27,7 @@ public:
 
     // Starts the hops again (editor-wired).
     void KangarooMove();
-    Co IeKangarooMove();
+    Sequence IeKangarooMove();
 
 private:
     void StartHunt();

@@ -8,7 +8,7 @@
 #include "engine/tween/TweenVisualManager.h"
 #include "game/drone/DroneMovement.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/ListUtil.h"
+#include "game/flow/ObjectLists.h"
 #include "game/flow/MapController.h"
 #include "game/player/CameraShake.h"
 #include "game/player/PlayerMovement.h"
@@ -258,7 +258,7 @@ void GameController::TimeShowPoupRewardsBox(int numMiss, int numCon) {
     StartCoroutine(IeShowPopupRewards(numMiss, numCon));
 }
 
-Co GameController::IeShowPopupRewards(int numMiss, int numCon) {
+Sequence GameController::IeShowPopupRewards(int numMiss, int numCon) {
     numberMissions = numMiss;
     numberConditions = numCon;
     co_await WaitSeconds{10.0f};

@@ -70,7 +70,7 @@ private:
     void CreateDrone(Vector3 position);
     void SetDroneTweens(bool on);
     void SetPawnMode(bool drone);
-    Co IeShowPopupRewards(int numMiss, int numCon);
+    Sequence IeShowPopupRewards(int numMiss, int numCon);
 };
 
 }  // namespace game

@@ -41,7 +41,7 @@ void LoadingManager::Start() {
         });
     } else {
         Log::Warning("LoadingManager: no bar to fill");
-        StartCoroutine([](Ref<LoadingManager> me, float seconds) -> Co {
+        StartCoroutine([](Ref<LoadingManager> me, float seconds) -> Sequence {
             co_await WaitSeconds{seconds};
             if (me) me->OnBarFilled();
         }(self, timeLoading));
@@ -69,7 +69,7 @@ void LoadingManager::OnBarFilled() {
     else CloseOpenAds();
 }
 
-Co LoadingManager::IeWaitShowAds() {
+Sequence LoadingManager::IeWaitShowAds() {
     co_await NextFrame{};
     // Once the switch is allowed a late ad is no longer offered here.
     while (!m_checkShowOpenAds && !activationAllowed_) {
@@ -83,7 +83,7 @@ Co LoadingManager::IeWaitShowAds() {
     }
 }
 
-Co LoadingManager::IeWatchOpenAds() {
+Sequence LoadingManager::IeWatchOpenAds() {
     // An ad asked to show may fail to open, and then nothing would ever close
     // it: after a bounded real-time wait the switch goes ahead without it.
     float waited = 0.0f;

@@ -40,8 +40,8 @@ public:
     void CloseOpenAds();
 
 private:
-    Co IeWaitShowAds();
-    Co IeWatchOpenAds();
+    Sequence IeWaitShowAds();
+    Sequence IeWatchOpenAds();
     void OnBarFilled();
     bool CanShowOpenAds() const;
     void AskOpenAds();

@@ -8,7 +8,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/enemies/EnemyController.h"
 #include "game/flow/GameController.h"
-#include "game/flow/ListUtil.h"
+#include "game/flow/ObjectLists.h"
 #include "game/items/Items.h"
 #include "game/mechanisms/Drawer.h"
 #include "game/player/PlayerMovement.h"
@@ -72,7 +72,7 @@ void MapController::SwitchCamera(int from, int to, float blend) {
 
 void MapController::IntroGame() { StartCoroutine(IeIntroGame()); }
 
-Co MapController::IeIntroGame() {
+Sequence MapController::IeIntroGame() {
     intro_ = GameController::ins;
     co_await NextFrame{};
 

@@ -66,7 +66,7 @@ public:
     void MovePosition(int sttMi);
 
 private:
-    Co IeIntroGame();
+    Sequence IeIntroGame();
     void ShowAfterIntro();
     // What the end and the skip of the opening have in common.
     void EnterPlay();

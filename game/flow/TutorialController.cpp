@@ -1,6 +1,6 @@
 #include "game/flow/TutorialController.h"
 
-#include "game/flow/ListUtil.h"
+#include "game/flow/ObjectLists.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@ void Items::ShowHighlightEffect() { m_corHightlightEffect = StartCoroutine(IeHig
 
 void Items::StopHighlightEffect() { StopCoroutine(m_corHightlightEffect); }
 
-Co Items::IeHighlight() {
+Sequence Items::IeHighlight() {
     co_await WaitSeconds{Random::Range(0.0f, kBlinkMaxPause)};
     if (!highlightEffect) co_return;
     while (highlightEffect && highlightEffect->innerGlow <= 1.0f) {

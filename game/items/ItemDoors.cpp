@@ -4,7 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/flow/ListUtil.h"
+#include "game/flow/ObjectLists.h"
 #include "game/items/ItemSupport.h"
 
 namespace game {
@@ -21,7 +21,7 @@ void EnableAnimator(const Ref<Animator>& animator) {
 
 void Items::MoveDoor() { StartCoroutine(IeMoveDoor()); }
 
-Co Items::IeMoveDoor() {
+Sequence Items::IeMoveDoor() {
     if (AnimMoveSet()) {
         gameObject()->SetTag(kUntaggedTag);
         IndicatorGreen();

@@ -3,7 +3,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/flow/ListUtil.h"
+#include "game/flow/ObjectLists.h"
 #include "game/items/ItemSupport.h"
 
 namespace game {
@@ -18,7 +18,7 @@ void Items::MoveObj() {
 
 void Items::MoveP(float x, float y, float z) { StartCoroutine(IeMoveObj(Vector3{x, y, z})); }
 
-Co Items::IeMoveObj(Vector3 offset) {
+Sequence Items::IeMoveObj(Vector3 offset) {
     canPickUp = true;
     gameObject()->SetTag(kUntaggedTag);
     if (boxCollider) boxCollider->SetEnabled(false);
@@ -38,7 +38,7 @@ void Items::RotationObj() {
 
 void Items::RotationDo() { StartCoroutine(IeRotation()); }
 
-Co Items::IeRotation() {
+Sequence Items::IeRotation() {
     if (boxCollider) boxCollider->SetEnabled(false);
     SetActiveAll(setActiveCondition, true);
     IndicatorGreen();

@@ -5,7 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/audio/AudioManager.h"
 #include "game/flow/GameController.h"
-#include "game/flow/ListUtil.h"
+#include "game/flow/ObjectLists.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/SetCamControl.h"
 #include "game/services/FirebaseLog.h"

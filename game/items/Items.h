@@ -105,7 +105,7 @@ public:
     virtual void RewardsXAllItems();
     virtual void MoveElevator();
 
-    Co IeMoveDoor();
+    Sequence IeMoveDoor();
     void MoveDo(float x, float y, float z);
     void RotationY(float y);
     void MoveDoADS(float x, float y, float z);
@@ -122,9 +122,9 @@ protected:
     void EndMap();
 
 private:
-    Co IeMoveObj(Vector3 offset);
-    Co IeRotation();
-    Co IeHighlight();
+    Sequence IeMoveObj(Vector3 offset);
+    Sequence IeRotation();
+    Sequence IeHighlight();
     bool AnimMoveSet() const;
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/flow/ListUtil.h"
+#include "game/flow/ObjectLists.h"
 #include "game/items/ItemSupport.h"
 #include "game/storage/Prefs.h"
 
@@ -52,7 +52,7 @@ void SteeringWheel::SteeringWheelMap1() {
 
 void SteeringWheel::SteeringWheelOpenGlassesNew() { StartCoroutine(IeOpenGlasses()); }
 
-Co SteeringWheel::IeOpenGlasses() {
+Sequence SteeringWheel::IeOpenGlasses() {
     if (!buttonCircle) co_return;
     PlaySound("StreeringWheel");
     PlaySound("ClickButton3D");
@@ -71,7 +71,7 @@ Co SteeringWheel::IeOpenGlasses() {
     ArmItem(buttonsCircle.get());
 }
 
-Co SteeringWheel::IeReveal() {
+Sequence SteeringWheel::IeReveal() {
     if (buttonCircle) co_return;
     CanShowPopupRewards(nameReward);
     PlaySound("ClickButton3D");

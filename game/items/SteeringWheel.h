@@ -26,8 +26,8 @@ public:
     void SteeringWheelOpenGlassesNew();
 
 private:
-    Co IeOpenGlasses();
-    Co IeReveal();
+    Sequence IeOpenGlasses();
+    Sequence IeReveal();
     bool StickInPlace() const;
 };
 

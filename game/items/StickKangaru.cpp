@@ -4,7 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/flow/FlowRecords.h"
-#include "game/flow/ListUtil.h"
+#include "game/flow/ObjectLists.h"
 #include "game/items/ItemSupport.h"
 #include "game/storage/Prefs.h"
 #include "game/ui/GamePlayUI.h"

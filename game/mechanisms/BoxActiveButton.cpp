@@ -2,7 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
-#include "game/flow/ListUtil.h"
+#include "game/flow/ObjectLists.h"
 #include "game/items/ItemSupport.h"
 #include "game/mechanisms/ButtonDoor.h"
 #include "game/storage/PreConsts.h"
@@ -37,7 +37,7 @@ void BoxActiveButton::Arm() {
     if (itemButton) ArmDroneButton(*itemButton);
 }
 
-Co BoxActiveButton::IeActiveButton() {
+Sequence BoxActiveButton::IeActiveButton() {
     if (auto* box = gameObject()->GetComponent<BoxCollider>()) box->SetEnabled(false);
     if (RewardOfferDue()) {
         if (const char* offer = DroneButtonOffer(buttonActive)) ShowItemRewards(offer);

@@ -23,7 +23,7 @@ public:
     void ActiveButton();
 
 private:
-    Co IeActiveButton();
+    Sequence IeActiveButton();
     void Arm();
 };
 

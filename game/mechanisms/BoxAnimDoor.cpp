@@ -30,7 +30,7 @@ void BoxAnimDoor::SwitchToLeafMusic() {
     map->bGMRoomLeaf = true;
 }
 
-Co BoxAnimDoor::IeOpen() {
+Sequence BoxAnimDoor::IeOpen() {
     if (playBGLeaf) SwitchToLeafMusic();
     if (auto* box = gameObject()->GetComponent<BoxCollider>()) box->SetEnabled(false);
     co_await WaitSeconds{kToSound};

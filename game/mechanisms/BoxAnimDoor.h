@@ -17,7 +17,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    Co IeOpen();
+    Sequence IeOpen();
     void SwitchToLeafMusic();
 };
 

@@ -8,7 +8,7 @@
 #include "engine/tween/TweenVisualManager.h"
 #include "game/flow/FlowRecords.h"
 #include "game/flow/GameController.h"
-#include "game/flow/ListUtil.h"
+#include "game/flow/ObjectLists.h"
 #include "game/items/ItemSupport.h"
 #include "game/items/Key.h"
 #include "game/mechanisms/SetRotation.h"

@@ -23,7 +23,7 @@ void ChangeLampMove::SetColour(size_t index) {
 }
 
 // Switching the lamp off ends the loop with its object's other timed sequences.
-Co ChangeLampMove::IeChangeLamp() {
+Sequence ChangeLampMove::IeChangeLamp() {
     for (;;) {
         co_await WaitSeconds{kFirstHold};
         SetColour(0);

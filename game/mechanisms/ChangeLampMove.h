@@ -22,7 +22,7 @@ public:
     void ChangeLamp();
 
 private:
-    Co IeChangeLamp();
+    Sequence IeChangeLamp();
     void SetColour(size_t index);
 };
 

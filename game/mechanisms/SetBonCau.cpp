@@ -11,7 +11,7 @@ constexpr float kHold = 10.0f;
 
 void SetBonCau::OnEnable() { StartCoroutine(IeTurn()); }
 
-Co SetBonCau::IeTurn() {
+Sequence SetBonCau::IeTurn() {
     for (;;) {
         DOLocalRotate(transform(), Vector3{0.0f, 0.0f, 0.0f}, kTurn);
         co_await WaitSeconds{kHold};

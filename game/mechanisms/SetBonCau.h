@@ -9,7 +9,7 @@ public:
     void OnEnable() override;
 
 private:
-    Co IeTurn();
+    Sequence IeTurn();
 };
 
 }  // namespace game

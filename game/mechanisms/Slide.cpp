@@ -7,7 +7,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/drone/DroneMovement.h"
 #include "game/flow/GameController.h"
-#include "game/flow/ListUtil.h"
+#include "game/flow/ObjectLists.h"
 #include "game/flow/MapController.h"
 #include "game/flow/StageAdvance.h"
 #include "game/player/PlayerMovement.h"
@@ -98,7 +98,7 @@ void Slide::ResetBoxNextMap() {
 
 void Slide::CheckNamePopStartGame() { game::CheckNamePopStartGame(); }
 
-Co Slide::IeEndStage() {
+Sequence Slide::IeEndStage() {
     if (!slideEndGame) co_return;
     if (AudioManager::ins) AudioManager::ins->PlayOther(PreConsts::AUDIO_MoveSlide);
     co_await WaitSeconds{kSoundLead};

@@ -31,7 +31,7 @@ public:
     void CheckNamePopStartGame();
 
 private:
-    Co IeEndStage();
+    Sequence IeEndStage();
     void SwitchStage();
 };
 

@@ -32,7 +32,7 @@ void WallFall::OnEnable() {
     StartCoroutine(IeFirstWait());
 }
 
-Co WallFall::IeFirstWait() {
+Sequence WallFall::IeFirstWait() {
     co_await WaitSeconds{static_cast<float>(timeFall)};
     Cycle();
 }

@@ -17,7 +17,7 @@ public:
     void MoveJumpPlate();
 
 private:
-    Co IeFirstWait();
+    Sequence IeFirstWait();
     // One cycle; each step starts when the one before it ends.
     void Cycle();
     bool Places(Vector3& lowered, Vector3& raised) const;

@@ -16,7 +16,7 @@ void BoxFlyPlayer::OnTriggerEnter(Collider& other) {
     StartCoroutine(IeFly());
 }
 
-Co BoxFlyPlayer::IeFly() {
+Sequence BoxFlyPlayer::IeFly() {
     if (checkActive) co_return;
     checkActive = true;
     if (GameController::ins && GameController::ins->playerMovement)

@@ -13,7 +13,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    Co IeFly();
+    Sequence IeFly();
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/audio/AudioManager.h"
 #include "game/flow/GameController.h"
-#include "game/flow/ListUtil.h"
+#include "game/flow/ObjectLists.h"
 #include "game/player/DeadZone.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/SetCamControl.h"
@@ -77,7 +77,7 @@ void BoxRotationCamera::SetBlend(float seconds) {
     if (gc && gc->cameraBrain) gc->cameraBrain->SetDefaultBlendTime(seconds);
 }
 
-Co BoxRotationCamera::IeReturningCut() {
+Sequence BoxRotationCamera::IeReturningCut() {
     SetActiveIfSet(cam, true);
     if (boxCollider) boxCollider->SetEnabled(false);
     SetBlend(kCutBlend);
@@ -90,7 +90,7 @@ Co BoxRotationCamera::IeReturningCut() {
     SetBlend(0.0f);
 }
 
-Co BoxRotationCamera::IeDeathCut() {
+Sequence BoxRotationCamera::IeDeathCut() {
     SetActiveIfSet(cam, true);
     SetBlend(kCutBlend);
     if (SetCamControl* look = PawnLook()) look->SetCamTargetFalse();
@@ -107,7 +107,7 @@ Co BoxRotationCamera::IeDeathCut() {
     LoseRun();
 }
 
-Co BoxRotationCamera::IeJesterHold() {
+Sequence BoxRotationCamera::IeJesterHold() {
     SetJesterStill(jesterChaise, true);
     co_await WaitSeconds{time + kCutBlend};
     SetJesterStill(jesterChaise, false);

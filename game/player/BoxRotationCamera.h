@@ -42,9 +42,9 @@ public:
     void ChangeCam();
 
 private:
-    Co IeReturningCut();
-    Co IeDeathCut();
-    Co IeJesterHold();
+    Sequence IeReturningCut();
+    Sequence IeDeathCut();
+    Sequence IeJesterHold();
     void SetBlend(float seconds);
 };
 

@@ -113,7 +113,7 @@ void SelectionManager::Shooting() {
     canDrop = true;
 }
 
-Co SelectionManager::IeReArm() {
+Sequence SelectionManager::IeReArm() {
     co_await WaitSeconds{0.5f};
     canDrop = false;
 }

@@ -28,7 +28,7 @@ public:
     void Shoot();
 
 private:
-    Co IeReArm();
+    Sequence IeReArm();
     void Select(GameObject* hit);
     void HoldForUseTutorial();
     void DispatchPick(Items& item, int k);

@@ -23,7 +23,7 @@ void ConfigFireBaseRemote::Start() {
     }
 }
 
-Co ConfigFireBaseRemote::IeDelayGetData() {
+Sequence ConfigFireBaseRemote::IeDelayGetData() {
     co_await WaitSeconds{kFetchDelaySeconds};
     DelayGetData();
 }

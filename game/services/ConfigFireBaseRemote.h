@@ -27,7 +27,7 @@ public:
     void ShowData();
 
 private:
-    Co IeDelayGetData();
+    Sequence IeDelayGetData();
 };
 
 }  // namespace game

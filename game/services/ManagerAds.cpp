@@ -293,7 +293,7 @@ void ManagerAds::ShowInterstitial(std::function<void()> callback) {
 
 void ManagerAds::CheckShowAds() { StartCoroutine(IeCheckShowAds()); }
 
-Co ManagerAds::IeCheckShowAds() {
+Sequence ManagerAds::IeCheckShowAds() {
     timeShowAdsInGame = timeShowAds;
     // Counts only while a run is in progress; real time so pauses do not hold it.
     while (GameController::ins && GameController::ins->inGame && timeShowAdsInGame > 0.0f) {
@@ -302,7 +302,7 @@ Co ManagerAds::IeCheckShowAds() {
     }
 }
 
-Co ManagerAds::CountDownTime() {
+Sequence ManagerAds::CountDownTime() {
     if (!checkShowFull) co_return;
     co_await WaitRealSeconds{timeShowAds};
     checkShowFull = false;
@@ -436,7 +436,7 @@ void ManagerAds::ReLoadAdOpen() {
     m_corReLoadOpenAds = StartCoroutine(IeReLoadAdOpen());
 }
 
-Co ManagerAds::IeReLoadAdOpen() {
+Sequence ManagerAds::IeReLoadAdOpen() {
     co_await WaitRealSeconds{kAppOpenRetryDelaySeconds};
     if (countLoadOpenAds <= kMaxRetryCount) {
         ++countLoadOpenAds;
@@ -550,7 +550,7 @@ void ManagerAds::CheckShowCMP_Admob() {
 
 void ManagerAds::StopCheckShowCMP_Admob() { StopCoroutine(m_corCheckShowCMP_Admob); }
 
-Co ManagerAds::IeCheckShowCMP_Admob() {
+Sequence ManagerAds::IeCheckShowCMP_Admob() {
     // One sequence loops instead of restarting itself, so its handle stays the
     // one to stop.
     for (;;) {

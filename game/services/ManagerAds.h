@@ -71,8 +71,8 @@ public:
     void ShowInterstitial(std::function<void()> callback = {});
     // Starts a play-time countdown on this manager (it outlives the map).
     void CheckShowAds();
-    Co IeCheckShowAds();
-    Co CountDownTime();
+    Sequence IeCheckShowAds();
+    Sequence CountDownTime();
     void ShowRewarded(std::function<void(bool)> callback);
 
     void LoadBanner();
@@ -88,7 +88,7 @@ public:
     void ShowAppOpenAd();
     bool IsAdAvailable() const;
     void ReLoadAdOpen();
-    Co IeReLoadAdOpen();
+    Sequence IeReLoadAdOpen();
     void OnAppStateChanged(AppState state);
 
     void StarCMP_Admob();
@@ -97,7 +97,7 @@ public:
     void OnConsentInfoUpdated(std::optional<FormError> error);
     void CheckShowCMP_Admob();
     void StopCheckShowCMP_Admob();
-    Co IeCheckShowCMP_Admob();
+    Sequence IeCheckShowCMP_Admob();
 
 private:
     struct Subscriptions;

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/flow/GameController.h"
-#include "game/flow/ListUtil.h"
+#include "game/flow/ObjectLists.h"
 #include "game/flow/MapController.h"
 #include "game/player/SelectionManager.h"
 #include "game/storage/Prefs.h"
@@ -53,7 +53,7 @@ void GamePlayUI::OnDisable() {
     UpdateOnDisableGame();
 }
 
-Co GamePlayUI::IeMoveElevatorCheck() {
+Sequence GamePlayUI::IeMoveElevatorCheck() {
     co_await WaitSeconds{0.1f};
     if (MapController* map = CurrentMap()) map->MoveElevatorMap1(false);
 }

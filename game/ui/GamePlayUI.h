@@ -86,7 +86,7 @@ public:
     }
 
 private:
-    Co IeMoveElevatorCheck();
+    Sequence IeMoveElevatorCheck();
     int pauseRequests_ = 0;  // subscription to the platform's pause key while the HUD is shown
 };
 

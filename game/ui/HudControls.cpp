@@ -4,7 +4,7 @@
 #include "engine/ui/FloatingJoystick.h"
 #include "game/audio/AudioManager.h"
 #include "game/flow/GameController.h"
-#include "game/flow/ListUtil.h"
+#include "game/flow/ObjectLists.h"
 #include "game/player/PlayerMovement.h"
 #include "game/storage/PreConsts.h"
 #include "game/ui/MoveRightLeftHandler.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameController.h"
-#include "game/flow/ListUtil.h"
+#include "game/flow/ObjectLists.h"
 #include "game/flow/MapController.h"
 
 namespace game {
@@ -73,14 +73,14 @@ void HudCounters::UpdateItem(int value) {
 
 void HudCounters::UpdateItemRight(int value) { host_.StartCoroutine(IeUpdateItemRight(value)); }
 
-Co HudCounters::IeUpdateItemRight(int value) {
+Sequence HudCounters::IeUpdateItemRight(int value) {
     co_await WaitSeconds{2.0f};
     UpdateItem(value);
 }
 
 void HudCounters::UpdateItemRight0s(int value) { host_.StartCoroutine(IeUpdateItemRight0s(value)); }
 
-Co HudCounters::IeUpdateItemRight0s(int value) {
+Sequence HudCounters::IeUpdateItemRight0s(int value) {
     UpdateItem(value);
     co_await WaitSeconds{0.1f};
     const TheNumberOfItems* entry = Counter(value);
@@ -93,7 +93,7 @@ Co HudCounters::IeUpdateItemRight0s(int value) {
 
 void HudCounters::UpdateKeyRight() { host_.StartCoroutine(IeUpdateKeyRight()); }
 
-Co HudCounters::IeUpdateKeyRight() {
+Sequence HudCounters::IeUpdateKeyRight() {
     co_await WaitSeconds{2.0f};
     Image* icon = imgKeyPickupRight.get();
     if (icon)

@@ -41,9 +41,9 @@ public:
     void UpdateTextConditionNone();
 
 private:
-    Co IeUpdateItemRight(int value);
-    Co IeUpdateItemRight0s(int value);
-    Co IeUpdateKeyRight();
+    Sequence IeUpdateItemRight(int value);
+    Sequence IeUpdateItemRight0s(int value);
+    Sequence IeUpdateKeyRight();
     void SetItemIcon(int kind);
 
     Component& host_;  // runs the timed refreshes, so hiding the HUD ends them

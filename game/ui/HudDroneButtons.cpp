@@ -4,7 +4,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/drone/DroneMovement.h"
 #include "game/flow/GameController.h"
-#include "game/flow/ListUtil.h"
+#include "game/flow/ObjectLists.h"
 #include "game/flow/MapController.h"
 #include "game/storage/PreConsts.h"
 #include "game/storage/Prefs.h"

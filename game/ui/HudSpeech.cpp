@@ -1,7 +1,7 @@
 #include "game/ui/HudSpeech.h"
 
 #include "engine/ui/Text.h"
-#include "game/flow/ListUtil.h"
+#include "game/flow/ObjectLists.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ void HudSpeech::UpdateTextSpeech(const std::string& content, const std::string& 
     host_.StartCoroutine(IeTextSpeech(content, content2));
 }
 
-Co HudSpeech::IeTextSpeech(std::string content, std::string content2) {
+Sequence HudSpeech::IeTextSpeech(std::string content, std::string content2) {
     RestartPanel(content);
     if (content2.empty()) co_return;
     co_await WaitSeconds{5.3f};

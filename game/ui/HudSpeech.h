@@ -22,7 +22,7 @@ public:
     void Hide();
 
 private:
-    Co IeTextSpeech(std::string content, std::string content2);
+    Sequence IeTextSpeech(std::string content, std::string content2);
     void RestartPanel(const std::string& text);
 
     Component& host_;

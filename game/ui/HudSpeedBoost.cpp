@@ -2,7 +2,7 @@
 
 #include "game/audio/AudioManager.h"
 #include "game/flow/GameController.h"
-#include "game/flow/ListUtil.h"
+#include "game/flow/ObjectLists.h"
 #include "game/player/PlayerMovement.h"
 #include "game/services/ManagerAds.h"
 
@@ -37,7 +37,7 @@ void HudSpeedBoost::RewardSpeed() {
 
 void HudSpeedBoost::HidePanel() { SetActiveIfSet(panelSpeed, false); }
 
-Co HudSpeedBoost::IeSpeedX2() {
+Sequence HudSpeedBoost::IeSpeedX2() {
     SetActiveIfSet(panelSpeed, true);
     SetActiveIfSet(btnRewardSpeed, false);
     const float base = GameController::ins ? GameController::ins->speedPlayer : 0.0f;

@@ -19,7 +19,7 @@ public:
     void HidePanel();
 
 private:
-    Co IeSpeedX2();
+    Sequence IeSpeedX2();
 
     Component& host_;
 };

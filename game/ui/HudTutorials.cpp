@@ -1,7 +1,7 @@
 #include "game/ui/HudTutorials.h"
 
 #include "engine/ui/Button.h"
-#include "game/flow/ListUtil.h"
+#include "game/flow/ObjectLists.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ void HudTutorials::ShowMission(int stage) {
 
 void HudTutorials::ShowSuggest() { host_.StartCoroutine(IeShowSuggest()); }
 
-Co HudTutorials::IeShowSuggest() {
+Sequence HudTutorials::IeShowSuggest() {
     clickTutorial = false;
     SetActiveIfSet(popupTutorials, true);
     // A tap counts only once the popup has been up for a second.

@@ -30,7 +30,7 @@ public:
     void HideConditionsMap3();
 
 private:
-    Co IeShowSuggest();
+    Sequence IeShowSuggest();
 
     Component& host_;
 };

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/audio/AudioManager.h"
 #include "game/flow/MapController.h"
-#include "game/ui/ScreenSupport.h"
+#include "game/ui/ScreenSteps.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "game/storage/PreConsts.h"
 #include "game/storage/Prefs.h"
 #include "game/ui/GamePlayUI.h"
-#include "game/ui/ScreenSupport.h"
+#include "game/ui/ScreenSteps.h"
 #include "game/ui/UIManager.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/flow/GameController.h"
 #include "game/flow/MapController.h"
-#include "game/ui/ScreenSupport.h"
+#include "game/ui/ScreenSteps.h"
 #include "game/ui/UIManager.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/ui/ScreenSupport.h"
+#include "game/ui/ScreenSteps.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "game/services/ManagerAds.h"
 #include "game/ui/ItemRewardsPopup.h"
 #include "game/ui/PopupManager.h"
-#include "game/ui/ScreenSupport.h"
+#include "game/ui/ScreenSteps.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "game/audio/AudioManager.h"
 #include "game/storage/Prefs.h"
-#include "game/ui/ScreenSupport.h"
+#include "game/ui/ScreenSteps.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "game/services/FirebaseLog.h"
 #include "game/storage/PreConsts.h"
 #include "game/storage/Prefs.h"
-#include "game/ui/ScreenSupport.h"
+#include "game/ui/ScreenSteps.h"
 #include "game/ui/UIManager.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "game/services/ManagerAds.h"
 #include "game/storage/PreConsts.h"
 #include "game/ui/AnimRewards.h"
-#include "game/ui/ScreenSupport.h"
+#include "game/ui/ScreenSteps.h"
 #include "game/ui/UIManager.h"
 
 namespace game {

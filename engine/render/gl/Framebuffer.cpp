@@ -58,8 +58,8 @@ void Framebuffer::BindColor(int unit) const {
     glBindTexture(GL_TEXTURE_2D, color_);
 }
 
-Image ReadPixels(int width, int height, bool fromBackBuffer) {
-    Image img;
+PixelImage ReadPixels(int width, int height, bool fromBackBuffer) {
+    PixelImage img;
     if (width <= 0 || height <= 0) return img;
     img.width = width;
     img.height = height;

@@ -1,7 +1,7 @@
 #pragma once
 // An offscreen colour (RGBA8 texture) + depth target. The scene renders here
 // when a post pass needs to read it back as a texture.
-#include "engine/render/gl/Image.h"
+#include "engine/render/gl/PixelImage.h"
 
 namespace eng::gl {
 
@@ -30,6 +30,6 @@ private:
 
 // Reads the bound read framebuffer's pixels into a top-row-first image. For the
 // window this must happen before the buffers are swapped.
-Image ReadPixels(int width, int height, bool fromBackBuffer);
+PixelImage ReadPixels(int width, int height, bool fromBackBuffer);
 
 }  // namespace eng::gl

@@ -26,9 +26,9 @@ void GlTexture::Release() {
     id_ = 0;
 }
 
-void GlTexture::Upload(const Image& image, bool repeat, bool smooth) {
+void GlTexture::Upload(const PixelImage& image, bool repeat, bool smooth) {
     if (!id_) glGenTextures(1, &id_);
-    Image flipped = image;
+    PixelImage flipped = image;
     FlipRows(flipped);
     width_ = image.width;
     height_ = image.height;
@@ -57,7 +57,7 @@ void GlTexture::UploadAlpha(int width, int height, const unsigned char* pixels) 
 }
 
 bool GlTexture::LoadFile(const std::string& path, std::string* error) {
-    Image img;
+    PixelImage img;
     if (!LoadImageFile(path, img, error)) {
         Upload(MakeCheckerImage(64, 8), true, false);
         return false;

@@ -2,7 +2,7 @@
 // A 2D texture on the GPU (RGBA8, or single-channel for font atlases).
 #include <string>
 
-#include "engine/render/gl/Image.h"
+#include "engine/render/gl/PixelImage.h"
 
 namespace eng::gl {
 
@@ -15,8 +15,8 @@ public:
     GlTexture(GlTexture&& o) noexcept;
     GlTexture& operator=(GlTexture&& o) noexcept;
 
-    // Image rows are top-first; they are uploaded so that v = 0 is the bottom.
-    void Upload(const Image& image, bool repeat = true, bool smooth = true);
+    // PixelImage rows are top-first; they are uploaded so that v = 0 is the bottom.
+    void Upload(const PixelImage& image, bool repeat = true, bool smooth = true);
     // Single-channel pixels, rows uploaded as given (font atlases index rows top-down).
     void UploadAlpha(int width, int height, const unsigned char* pixels);
     // A missing or unreadable file gives the checker image (and false).

@@ -10,36 +10,36 @@ namespace {
 class Runner : public Component {
 public:
     Journal* j = nullptr;
-    Co Steps() {
+    Sequence Steps() {
         j->Add("start@" + std::to_string(world().clock().frameCount));
         co_await WaitSeconds(0.5f);
         j->Add("half@" + std::to_string(world().clock().frameCount));
         co_await NextFrame();
         j->Add("next@" + std::to_string(world().clock().frameCount));
     }
-    Co Forever() {
+    Sequence Forever() {
         for (;;) {
             ++ticks;
             co_await NextFrame();
         }
     }
-    Co Real(float s) {
+    Sequence Real(float s) {
         co_await WaitRealSeconds(s);
         realDone = true;
     }
-    Co Scaled(float s) {
+    Sequence Scaled(float s) {
         co_await WaitSeconds(s);
         scaledDone = true;
     }
-    Co Child() {
+    Sequence Child() {
         co_await WaitSeconds(0.1f);
         j->Add("child");
     }
-    Co Parent() {
+    Sequence Parent() {
         co_await Child();
         j->Add("parent");
     }
-    Co StopsItself() {
+    Sequence StopsItself() {
         co_await NextFrame();
         j->Add("before");
         StopCoroutine(self);

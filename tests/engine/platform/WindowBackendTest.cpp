@@ -134,7 +134,7 @@ TEST(WindowScreenshot, PresentWritesEachRequestedFrame) {
         window->Present(frame);
         EXPECT_EQ(window->pendingScreenshots(), frame >= 2 ? 0 : 1) << frame;
     }
-    gl::Image png;
+    gl::PixelImage png;
     ASSERT_TRUE(gl::LoadImageFile(path, png, &error)) << error;
     EXPECT_EQ(png.width, kW);
     EXPECT_EQ(png.height, kH);

@@ -25,6 +25,6 @@ inline std::unique_ptr<WindowBackend> OpenTestWindow(int w, int h, std::string* 
 }
 
 // The pixel at (x, y) counted from the bottom-left, as GL addresses it.
-inline const uint8_t* PixelFromBottom(const Image& img, int x, int y) { return img.pixel(x, img.height - 1 - y); }
+inline const uint8_t* PixelFromBottom(const PixelImage& img, int x, int y) { return img.pixel(x, img.height - 1 - y); }
 
 }  // namespace eng::gl::testing_support

@@ -43,7 +43,7 @@ protected:
     }
 
     // A red cube, turned so three faces show, with the given tweaks; returns the frame.
-    Image DrawCube(SceneParams scene, SurfaceParams surface) {
+    PixelImage DrawCube(SceneParams scene, SurfaceParams surface) {
         device_.Clear(kBackground);
         device_.BeginScene(scene);
         device_.DrawMesh(cube_, Matrix4x4::TRS({0, 0, 0}, Quaternion::Euler(25, 40, 0), Vector3::one()), surface);
@@ -83,7 +83,7 @@ TEST_F(OffscreenDraw, LitCubeTexturedQuadAndTextGiveANonBlankPng) {
 
     auto path = (std::filesystem::temp_directory_path() / "render_offscreen_scene.png").string();
     ASSERT_TRUE(window_->SaveScreenshot(path, &error)) << error;
-    Image png;
+    PixelImage png;
     ASSERT_TRUE(LoadImageFile(path, png, &error)) << error;
     std::filesystem::remove(path);
     ASSERT_EQ(png.width, kW);
@@ -106,7 +106,7 @@ TEST_F(OffscreenDraw, LitCubeTexturedQuadAndTextGiveANonBlankPng) {
 }
 
 TEST_F(OffscreenDraw, LightAmbientFogAndGlowChangeTheSurface) {
-    auto centre = [&](const Image& img) { return PixelFromBottom(img, kW / 2, kH / 2)[0]; };
+    auto centre = [&](const PixelImage& img) { return PixelFromBottom(img, kW / 2, kH / 2)[0]; };
     SceneParams scene = Scene();
     int lit = centre(DrawCube(scene, Red()));
 
@@ -117,7 +117,7 @@ TEST_F(OffscreenDraw, LightAmbientFogAndGlowChangeTheSurface) {
     SceneParams foggy = Scene();
     foggy.fogColor = Color{0, 0.5f, 0, 1};
     foggy.fogDensity = 3.0f;
-    Image fogged = DrawCube(foggy, Red());
+    PixelImage fogged = DrawCube(foggy, Red());
     EXPECT_LT(PixelFromBottom(fogged, kW / 2, kH / 2)[0], 20);
     EXPECT_GT(PixelFromBottom(fogged, kW / 2, kH / 2)[1], 100);
 
@@ -133,7 +133,7 @@ TEST_F(OffscreenDraw, LightAmbientFogAndGlowChangeTheSurface) {
 
 TEST_F(OffscreenDraw, TextureOffsetShiftsTheImage) {
     // Left half white, right half black; an offset of half a tile swaps them.
-    Image half = MakeSolidImage(8, 8, 0, 0, 0, 255);
+    PixelImage half = MakeSolidImage(8, 8, 0, 0, 0, 255);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 4; ++x) half.pixel(x, y)[0] = half.pixel(x, y)[1] = half.pixel(x, y)[2] = 255;
     GlTexture tex;
@@ -151,8 +151,8 @@ TEST_F(OffscreenDraw, TextureOffsetShiftsTheImage) {
         device_.DrawMesh(quad, Matrix4x4::identity(), s);
         return ReadPixels(kW, kH, true);
     };
-    Image plain = draw({0, 0});
-    Image shifted = draw({0.5f, 0});
+    PixelImage plain = draw({0, 0});
+    PixelImage shifted = draw({0.5f, 0});
     int leftX = kW / 2 - 30, rightX = kW / 2 + 30;
     EXPECT_GT(PixelFromBottom(plain, leftX, kH / 2)[0], 200);
     EXPECT_LT(PixelFromBottom(plain, rightX, kH / 2)[0], 50);
@@ -184,7 +184,7 @@ TEST_F(OffscreenDraw, FillAmountCutsTheImage) {
         q.fillOrigin = c.origin;
         q.fillAmount = 0.5f;
         device_.DrawQuad(q);
-        Image img = ReadPixels(kW, kH, true);
+        PixelImage img = ReadPixels(kW, kH, true);
         EXPECT_GT(PixelFromBottom(img, c.keptX, c.keptY)[0], 200) << int(c.method) << "/" << c.origin;
         EXPECT_LT(PixelFromBottom(img, c.cutX, c.cutY)[0], 50) << int(c.method) << "/" << c.origin;
     }
@@ -200,7 +200,7 @@ TEST_F(OffscreenDraw, OverlayColourAlphaAndRotation) {
     q.color = Color{1, 0, 0, 0.5f};
     q.rotation = 90;  // stands upright about its centre (160, 110)
     device_.DrawQuad(q);
-    Image img = ReadPixels(kW, kH, true);
+    PixelImage img = ReadPixels(kW, kH, true);
     const uint8_t* up = PixelFromBottom(img, 160, 160);
     EXPECT_NEAR(up[0], 128, 12);  // half-transparent red over the dark background
     EXPECT_LT(PixelFromBottom(img, 110, 110)[0], 30);  // the unrotated end is empty
@@ -210,10 +210,10 @@ TEST_F(OffscreenDraw, ScreenFilterAltersTheFrameButKeepsItRecognisable) {
     Framebuffer target;
     ASSERT_TRUE(target.Ensure(kW, kH));
     target.Bind();
-    Image plain = DrawCube(Scene(), Red());
+    PixelImage plain = DrawCube(Scene(), Red());
     Framebuffer::BindDefault(kW, kH);
     device_.DrawScreenFilter(target, 1.5f);
-    Image filtered = ReadPixels(kW, kH, true);
+    PixelImage filtered = ReadPixels(kW, kH, true);
     size_t changed = 0;
     for (size_t i = 0; i < plain.rgba.size(); i += 4)
         changed += std::abs(int(plain.rgba[i]) - int(filtered.rgba[i])) > 3 ||

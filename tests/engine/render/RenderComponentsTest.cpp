@@ -11,7 +11,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenFilter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/gl/Image.h"
+#include "engine/render/gl/PixelImage.h"
 
 namespace eng {
 namespace {

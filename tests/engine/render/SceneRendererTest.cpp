@@ -19,7 +19,7 @@
 namespace eng {
 namespace {
 
-using gl::Image;
+using gl::PixelImage;
 using gl::testing_support::PixelFromBottom;
 
 constexpr int kW = 320, kH = 240;
@@ -57,11 +57,11 @@ protected:
         return r;
     }
 
-    Image Frame() {
+    PixelImage Frame() {
         renderer_.RenderWorld(world_, view_, kW, kH);
         return gl::ReadPixels(kW, kH, true);
     }
-    static const uint8_t* Centre(const Image& img) { return PixelFromBottom(img, kW / 2, kH / 2); }
+    static const uint8_t* Centre(const PixelImage& img) { return PixelFromBottom(img, kW / 2, kH / 2); }
 
     std::unique_ptr<WindowBackend> window_;
     World world_;
@@ -96,7 +96,7 @@ TEST_F(SceneRendering, TintingOneRendererLeavesTheOtherOnScreen) {
     MeshRenderer* left = Cube({-1.2f, 0, 0}, shared);
     Cube({1.2f, 0, 0}, shared);
     left->material()->color = Color::green();
-    Image img = Frame();
+    PixelImage img = Frame();
     const uint8_t* l = PixelFromBottom(img, kW / 2 - 60, kH / 2);
     const uint8_t* r = PixelFromBottom(img, kW / 2 + 60, kH / 2);
     EXPECT_GT(l[1], 50);
@@ -108,7 +108,7 @@ TEST_F(SceneRendering, TintingOneRendererLeavesTheOtherOnScreen) {
 TEST_F(SceneRendering, SecondMaterialLiesOverTheFirst) {
     MeshRenderer* cube = Cube({0, 0, 0}, Solid("Body", Color::red()));
     cube->SetMaterial(Solid("Indicator", Color::blue()), 1);
-    Image frame = Frame();
+    PixelImage frame = Frame();
     const uint8_t* c = Centre(frame);
     EXPECT_GT(c[2], 100);
     EXPECT_LT(c[0], 30);
@@ -121,7 +121,7 @@ TEST_F(SceneRendering, MeshAssetSubmeshesTakeTheirOwnMaterials) {
     MeshRenderer* sign = Cube({0, 0, 0}, Solid("Red", Color::red()), "Sign");
     sign->transform()->SetRotation(Quaternion::identity());
     sign->SetMaterial(Solid("Blue", Color::blue()), 1);
-    Image img = Frame();
+    PixelImage img = Frame();
     // The first triangle holds the lower right corner, the second the upper left.
     const uint8_t* lowerRight = PixelFromBottom(img, kW / 2 + 30, kH / 2 - 30);
     const uint8_t* upperLeft = PixelFromBottom(img, kW / 2 - 30, kH / 2 + 30);
@@ -139,13 +139,13 @@ TEST_F(SceneRendering, MainLightAmbientFogAndEmissionShapeTheColour) {
     EXPECT_LT(dim, full - 60);
     sun_->color = Color{1, 0, 0, 1};
     sun_->intensity = 1;
-    Image red = Frame();
+    PixelImage red = Frame();
     EXPECT_GT(Centre(red)[0], Centre(red)[2] + 60);
 
     settings_->fog = true;
     settings_->fogColor = Color{0, 0, 1, 1};
     settings_->fogDensity = 2.0f;
-    Image fogged = Frame();
+    PixelImage fogged = Frame();
     EXPECT_GT(Centre(fogged)[2], 200);
     EXPECT_GT(PixelFromBottom(fogged, 5, 5)[2], 240);  // the background is the fog
     settings_->fog = false;
@@ -164,11 +164,11 @@ TEST_F(SceneRendering, LampsLightNearbySurfacesInTheirColour) {
     lamp->type = LightType::Point;
     lamp->color = Color::green();
     lamp->range = 5;
-    Image green = Frame();
+    PixelImage green = Frame();
     EXPECT_GT(Centre(green)[1], 100);
     EXPECT_LT(Centre(green)[0], 10);
     lamp->color = Color::red();
-    Image red = Frame();
+    PixelImage red = Frame();
     EXPECT_GT(Centre(red)[0], 100);
     EXPECT_LT(Centre(red)[1], 10);
     lamp->range = 0.5f;  // too short to reach the cube
@@ -200,14 +200,14 @@ TEST_F(SceneRendering, TexturesFromContentAndTheMissingTextureChecker) {
     auto mat = Solid("Wall", Color::white());
     mat->mainTexture = moss;
     Cube({0, 0, 0}, mat, "Quad")->transform()->SetRotation(Quaternion::identity());
-    Image frame = Frame();
+    PixelImage frame = Frame();
     const uint8_t* c = Centre(frame);
     EXPECT_GT(c[1], 200);
     EXPECT_LT(c[0], 30);
 
     mat->mainTexture = AssetDatabase::Get().Load<Texture>("NotPaintedYet");
     ASSERT_TRUE(mat->mainTexture && mat->mainTexture->missing);
-    Image checker = Frame();
+    PixelImage checker = Frame();
     // Magenta and black checks across the quad.
     bool magenta = false, black = false;
     for (int x = kW / 2 - 40; x < kW / 2 + 40; ++x) {
@@ -224,9 +224,9 @@ TEST_F(SceneRendering, ScreenFilterComponentSwitchesTheTelevisionLook) {
     GameObject* cam = world_.CreateGameObject("MainCamera");
     auto* filter = cam->AddComponent<ScreenFilter>();
     filter->SetEnabled(false);
-    Image plain = Frame();
+    PixelImage plain = Frame();
     filter->SetEnabled(true);
-    Image tv = Frame();
+    PixelImage tv = Frame();
     size_t changed = 0;
     for (size_t i = 0; i < plain.rgba.size(); i += 4) changed += std::abs(int(plain.rgba[i]) - int(tv.rgba[i])) > 3;
     EXPECT_GT(changed, plain.rgba.size() / 4 / 4);
@@ -242,7 +242,7 @@ TEST_F(SceneRendering, SpriteRendererDrawsItsSpriteFacingTheCamera) {
     sprite->size = {100, 100};
     sprite->border = {20, 20, 20, 20};
     // White 20 px frame around a yellow middle.
-    Image px = gl::MakeSolidImage(100, 100, 255, 255, 255, 255);
+    PixelImage px = gl::MakeSolidImage(100, 100, 255, 255, 255, 255);
     for (int y = 20; y < 80; ++y)
         for (int x = 20; x < 80; ++x) px.pixel(x, y)[2] = 0;
     ASSERT_TRUE(gl::WritePng(sprite->file, px));
@@ -251,7 +251,7 @@ TEST_F(SceneRendering, SpriteRendererDrawsItsSpriteFacingTheCamera) {
     sr->sprite = sprite;
     sr->drawMode = SpriteDrawMode::Sliced;
     sr->size = {2, 2};  // stretched to 200 px worth; the frame stays 0.2 units wide
-    Image frame = Frame();
+    PixelImage frame = Frame();
     const uint8_t* c = Centre(frame);
     EXPECT_GT(c[0], 200);  // unlit: full yellow whatever the light
     EXPECT_GT(c[1], 200);
@@ -272,7 +272,7 @@ TEST_F(SceneRendering, OverlayDrawsTheUiListOverTheWorld) {
     frame->file = dir.Path("sprites/Frame.png");
     frame->size = {30, 30};
     frame->border = {10, 10, 10, 10};
-    gl::Image px = gl::MakeSolidImage(30, 30, 255, 255, 255, 255);
+    gl::PixelImage px = gl::MakeSolidImage(30, 30, 255, 255, 255, 255);
     for (int y = 10; y < 20; ++y)
         for (int x = 10; x < 20; ++x) px.pixel(x, y)[1] = px.pixel(x, y)[2] = 0;
     ASSERT_TRUE(gl::WritePng(frame->file, px));
@@ -305,7 +305,7 @@ TEST_F(SceneRendering, OverlayDrawsTheUiListOverTheWorld) {
     items[2].size = {160, 40};
     items[2].color = Color::white();
     renderer_.DrawUi(items);
-    Image img = gl::ReadPixels(kW, kH, true);
+    PixelImage img = gl::ReadPixels(kW, kH, true);
 
     // The border stays 10 px wide however far the panel stretches.
     const uint8_t* edge = PixelFromBottom(img, 10 + 5, 10 + 50);
@@ -337,7 +337,7 @@ TEST_F(SceneRendering, OverlayImageFromATextureAndRotatedSprite) {
     ImageOptions turned;
     turned.rotation = 90;
     renderer_.DrawImage(Rect{100, 110, 120, 20}, static_cast<const Sprite*>(nullptr), Color::white(), turned);
-    Image img = gl::ReadPixels(kW, kH, true);
+    PixelImage img = gl::ReadPixels(kW, kH, true);
     EXPECT_GT(PixelFromBottom(img, 160, 160)[0], 200);
     EXPECT_LT(PixelFromBottom(img, 105, 120)[0], 30);
 }

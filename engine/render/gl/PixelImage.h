@@ -8,7 +8,7 @@
 
 namespace eng::gl {
 
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
@@ -19,17 +19,17 @@ struct Image {
 };
 
 // Decodes a PNG (or any format stb_image reads) into RGBA8.
-bool LoadImageFile(const std::string& path, Image& out, std::string* error = nullptr);
-bool WritePng(const std::string& path, const Image& image, std::string* error = nullptr);
+bool LoadImageFile(const std::string& path, PixelImage& out, std::string* error = nullptr);
+bool WritePng(const std::string& path, const PixelImage& image, std::string* error = nullptr);
 
 // Magenta/black checks: what a missing texture looks like, so it is obvious on
 // screen instead of silently white.
-Image MakeCheckerImage(int size, int cells);
-Image MakeSolidImage(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+PixelImage MakeCheckerImage(int size, int cells);
+PixelImage MakeSolidImage(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
-void FlipRows(Image& image);
+void FlipRows(PixelImage& image);
 
 // Pixels whose colour differs from `background` by more than `tolerance` in any channel.
-size_t CountPixelsDifferentFrom(const Image& image, const uint8_t background[4], int tolerance);
+size_t CountPixelsDifferentFrom(const PixelImage& image, const uint8_t background[4], int tolerance);
 
 }  // namespace eng::gl

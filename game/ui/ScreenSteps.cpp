@@ -1,4 +1,4 @@
-#include "game/ui/ScreenSupport.h"
+#include "game/ui/ScreenSteps.h"
 
 #include "engine/services/Services.h"
 #include "game/audio/AudioManager.h"

@@ -1,7 +1,7 @@
 #pragma once
-// Small pieces every local SDK shares: delivery of callbacks to the main
-// thread that is dropped once the hub is gone, and the debug line each SDK
-// call writes.
+// What every local SDK is handed (ServiceContext): the settings, clocks and
+// presenter, delivery of callbacks to the main thread that is dropped once the
+// hub is gone, and the debug line each SDK call writes.
 #include <functional>
 #include <memory>
 #include <string>

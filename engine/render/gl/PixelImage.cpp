@@ -1,4 +1,4 @@
-#include "engine/render/gl/Image.h"
+#include "engine/render/gl/PixelImage.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -9,7 +9,7 @@
 
 namespace eng::gl {
 
-bool LoadImageFile(const std::string& path, Image& out, std::string* error) {
+bool LoadImageFile(const std::string& path, PixelImage& out, std::string* error) {
     int w = 0, h = 0, channels = 0;
     unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
     if (!data) {
@@ -23,7 +23,7 @@ bool LoadImageFile(const std::string& path, Image& out, std::string* error) {
     return true;
 }
 
-bool WritePng(const std::string& path, const Image& image, std::string* error) {
+bool WritePng(const std::string& path, const PixelImage& image, std::string* error) {
     if (image.empty() || image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) {
         if (error) *error = "cannot write '" + path + "': empty image";
         return false;
@@ -35,8 +35,8 @@ bool WritePng(const std::string& path, const Image& image, std::string* error) {
     return true;
 }
 
-Image MakeCheckerImage(int size, int cells) {
-    Image img;
+PixelImage MakeCheckerImage(int size, int cells) {
+    PixelImage img;
     img.width = img.height = std::max(size, 1);
     img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
     int cell = std::max(1, img.width / std::max(cells, 1));
@@ -52,8 +52,8 @@ Image MakeCheckerImage(int size, int cells) {
     return img;
 }
 
-Image MakeSolidImage(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-    Image img;
+PixelImage MakeSolidImage(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    PixelImage img;
     img.width = width;
     img.height = height;
     img.rgba.resize(static_cast<size_t>(width) * height * 4);
@@ -66,7 +66,7 @@ Image MakeSolidImage(int width, int height, uint8_t r, uint8_t g, uint8_t b, uin
     return img;
 }
 
-void FlipRows(Image& image) {
+void FlipRows(PixelImage& image) {
     const size_t stride = static_cast<size_t>(image.width) * 4;
     std::vector<uint8_t> row(stride);
     for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
@@ -78,7 +78,7 @@ void FlipRows(Image& image) {
     }
 }
 
-size_t CountPixelsDifferentFrom(const Image& image, const uint8_t background[4], int tolerance) {
+size_t CountPixelsDifferentFrom(const PixelImage& image, const uint8_t background[4], int tolerance) {
     size_t n = 0;
     for (size_t i = 0; i + 3 < image.rgba.size(); i += 4)
         for (int c = 0; c < 4; ++c)
