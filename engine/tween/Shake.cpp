@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "engine/math/Quaternion.h"
+#include "engine/time/Random.h"
 
 namespace eng {
 namespace {
 
-Vector3 RandomUnit(std::mt19937& rng) {
-    std::uniform_real_distribution<float> d(-1.0f, 1.0f);
+Vector3 RandomUnit(RandomSource& rng) {
     for (int i = 0; i < 32; ++i) {
-        Vector3 v{d(rng), d(rng), d(rng)};
+        Vector3 v{rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f)};
         const float m2 = v.sqrMagnitude();
         if (m2 > 1e-4f && m2 <= 1.0f) return v / std::sqrt(m2);
     }
@@ -20,7 +19,7 @@ Vector3 RandomUnit(std::mt19937& rng) {
 }
 
 // Any unit vector perpendicular to `v`.
-Vector3 RandomPerpendicular(Vector3 v, std::mt19937& rng) {
+Vector3 RandomPerpendicular(Vector3 v, RandomSource& rng) {
     for (int i = 0; i < 32; ++i) {
         Vector3 p = Vector3::Cross(v, RandomUnit(rng));
         if (p.sqrMagnitude() > 1e-4f) return p.normalized();
@@ -33,15 +32,14 @@ Vector3 RandomPerpendicular(Vector3 v, std::mt19937& rng) {
 ShakePath::ShakePath(const ShakeSettings& s, uint32_t seed) : snapping_(s.snapping) {
     const int swings = std::max(2, static_cast<int>(std::lround(std::max(0, s.vibrato) * std::max(0.0f, s.duration))));
     const float randomness = std::clamp(s.randomness, 0.0f, 180.0f);
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<float> turn(-randomness, randomness);
+    RandomSource rng(seed);
 
     points_.assign(static_cast<size_t>(swings) + 1, Vector3{});
     Vector3 dir = RandomUnit(rng);
     for (int i = 1; i < swings; ++i) {
         if (i > 1) {
             // Swing back the way it came, turned by up to `randomness` degrees.
-            const Quaternion q = Quaternion::AngleAxis(turn(rng), RandomPerpendicular(dir, rng));
+            const Quaternion q = Quaternion::AngleAxis(rng.Range(-randomness, randomness), RandomPerpendicular(dir, rng));
             dir = (q * -dir).normalized();
         }
         const float fade = s.fadeOut ? static_cast<float>(swings - i) / static_cast<float>(swings) : 1.0f;
