@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Quaternion.h"
-#include "engine/time/Random.h"
+#include "engine/core/Random.h"
 
 namespace eng {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/time/Random.h"
+#include "engine/core/Random.h"
 
 using namespace eng;
 
