@@ -104,7 +104,9 @@ int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
                 eng::Application::RequestPause();
 
         const auto now = Clock::now();
-        const float dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, 0.1f);
+        // A scripted run steps a fixed 1/60 s, as headless runs do: its frames
+        // then mean the same moment of play however busy the machine is.
+        const float dt = script ? 1.0f / 60.0f : std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, 0.1f);
         last = now;
         game.Frame(dt);
         if (script && script->failed()) {
