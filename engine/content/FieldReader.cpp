@@ -1,4 +1,7 @@
 // Field reading from JSON content (the only place nlohmann meets the registry).
+#include <climits>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/content/LoadContext.h"
@@ -25,6 +28,7 @@ std::string TypeWord(const json& j) {
         default: return "a number";
     }
 }
+bool FitsFloat(double d) { return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max(); }
 }  // namespace
 
 std::string LoadContext::Where(const std::string& field) const {
@@ -70,19 +74,28 @@ void FieldReader::Error(const std::string& message) const {
 bool FieldReader::Int(int& out) const {
     long long v = 0;
     if (!Int64(v)) return false;
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+        Error("whole number " + std::to_string(v) + " is out of range");
+        return false;
+    }
     out = static_cast<int>(v);
     return true;
 }
 
 bool FieldReader::Int64(long long& out) const {
     const json& j = J(json_);
+    if (j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(LLONG_MAX)) {
+        Error("whole number is out of range");
+        return false;
+    }
     if (j.is_number_integer()) {
         out = j.get<long long>();
         return true;
     }
     if (j.is_number_float()) {
         double d = j.get<double>();
-        if (d == static_cast<double>(static_cast<long long>(d))) {
+        // Outside this range the conversion itself would be undefined.
+        if (d >= -9.2e18 && d <= 9.2e18 && d == static_cast<double>(static_cast<long long>(d))) {
             out = static_cast<long long>(d);
             return true;
         }
@@ -98,6 +111,10 @@ bool FieldReader::Int64(long long& out) const {
 bool FieldReader::Float(float& out) const {
     double d = 0;
     if (!Double(d)) return false;
+    if (!FitsFloat(d)) {
+        Error("number " + std::to_string(d) + " is out of range");
+        return false;
+    }
     out = static_cast<float>(d);
     return true;
 }
@@ -118,8 +135,8 @@ bool FieldReader::Bool(bool& out) const {
         out = j.get<bool>();
         return true;
     }
-    if (j.is_number_integer() && (j.get<int>() == 0 || j.get<int>() == 1)) {
-        out = j.get<int>() == 1;
+    if (j.is_number_integer() && (j.get<long long>() == 0 || j.get<long long>() == 1)) {
+        out = j.get<long long>() == 1;
         return true;
     }
     Error("expected true or false, got " + TypeWord(j));
@@ -148,7 +165,12 @@ bool FieldReader::Floats(float* out, size_t minCount, size_t maxCount, size_t& g
             Error("expected numbers in the list, got " + TypeWord(j[i]));
             return false;
         }
-        out[i] = j[i].get<float>();
+        const double d = j[i].get<double>();
+        if (!FitsFloat(d)) {
+            Error("number " + std::to_string(d) + " in the list is out of range");
+            return false;
+        }
+        out[i] = static_cast<float>(d);
     }
     got = j.size();
     return true;
@@ -157,10 +179,7 @@ bool FieldReader::Floats(float* out, size_t minCount, size_t maxCount, size_t& g
 bool FieldReader::Enum(std::type_index type, int& out) const {
     const json& j = J(json_);
     const EnumInfo* e = Registry::Get().FindEnum(type);
-    if (j.is_number_integer()) {
-        out = j.get<int>();
-        return true;
-    }
+    if (j.is_number_integer()) return Int(out);
     if (j.is_string() && e) {
         const std::string s = j.get<std::string>();
         for (const auto& [name, value] : e->values)

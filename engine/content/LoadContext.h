@@ -24,7 +24,8 @@ struct LoadContext {
     std::string component;
     LoadScope* scope = nullptr;
     GameObject* current = nullptr;
-    int depth = 0;
+    int depth = 0;        // templates placed inside templates
+    int objectDepth = 0;  // objects inside objects, across templates
 
     struct Deferred {
         std::string ref;

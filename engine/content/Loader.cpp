@@ -25,7 +25,109 @@ namespace {
 
 constexpr int kMaxTemplateDepth = 24;
 
-// Reads and parses a content file; a parse error names the line and column.
+std::string RelativeName(const std::string& path);
+
+// Shipped content nests 18 levels; the builder recurses per object, so a file
+// nested thousands deep must be refused before it is built.
+constexpr size_t kMaxJsonDepth = 200;
+constexpr int kMaxObjectDepth = 100;
+
+// Builds the document like the library's own parser, and also keeps track of
+// where it is (the names of the enclosing content objects) so that an error
+// the parser finds can say which object it was in.
+class TrackingSax {
+public:
+    explicit TrackingSax(json& out) : dom_(out, /*allow_exceptions=*/false) {}
+
+    bool null() { return Value() && dom_.null(); }
+    bool boolean(bool v) { return Value() && dom_.boolean(v); }
+    bool number_integer(json::number_integer_t v) { return Value() && dom_.number_integer(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return Value() && dom_.number_unsigned(v); }
+    bool number_float(json::number_float_t v, const json::string_t& s) { return Value() && dom_.number_float(v, s); }
+    bool string(json::string_t& v) {
+        if (!frames_.empty() && frames_.back().object && frames_.back().key == "name") frames_.back().name = v;
+        return Value() && dom_.string(v);
+    }
+    bool binary(json::binary_t& v) { return Value() && dom_.binary(v); }
+    bool start_object(std::size_t n) { return Enter(true) && dom_.start_object(n); }
+    bool key(json::string_t& k) {
+        frames_.back().key = k;
+        return dom_.key(k);
+    }
+    bool end_object() {
+        Leave();
+        return dom_.end_object();
+    }
+    bool start_array(std::size_t n) { return Enter(false) && dom_.start_array(n); }
+    bool end_array() {
+        Leave();
+        return dom_.end_array();
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
+        errorAt_ = position;
+        error_ = e.what();
+        // The library's messages lead with their own code; the reader wants what happened.
+        if (size_t at = error_.find("] "); at != std::string::npos) error_ = error_.substr(at + 2);
+        errorPath_ = Path();
+        return false;
+    }
+
+    const std::string& error() const { return error_; }
+    const std::string& errorPath() const { return errorPath_; }
+    // The byte the parser stopped at, counted from 1; 0 when it did not stop.
+    size_t errorAt() const { return errorAt_; }
+
+private:
+    struct Frame {
+        bool object;
+        std::string key;   // the member being read, in an object
+        std::string name;  // its "name", once read
+    };
+
+    bool Value() { return true; }
+    bool Enter(bool object) {
+        if (frames_.size() >= kMaxJsonDepth) {
+            error_ = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+            errorPath_ = Path();
+            return false;
+        }
+        frames_.push_back({object, {}, {}});
+        return true;
+    }
+    void Leave() {
+        if (!frames_.empty()) frames_.pop_back();
+    }
+
+    // "/Lamp/Bulb: position": the content objects (members of an "objects" or
+    // "children" list) by name, then the member being read.
+    std::string Path() const {
+        std::string path;
+        for (size_t i = 2; i < frames_.size(); ++i) {
+            const Frame& list = frames_[i - 1];
+            const Frame& owner = frames_[i - 2];
+            if (!frames_[i].object || list.object || !owner.object) continue;
+            if (owner.key != "objects" && owner.key != "children") continue;
+            path += "/" + (frames_[i].name.empty() ? std::string("?") : frames_[i].name);
+        }
+        if (path.size() > 200) path = path.substr(0, 90) + "/.../" + path.substr(path.size() - 90);
+        if (path.empty()) path = "/";
+        for (auto f = frames_.rbegin(); f != frames_.rend(); ++f)
+            if (f->object) {
+                if (!f->key.empty()) path += ": " + f->key;
+                break;
+            }
+        return path;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<json> dom_;
+    std::vector<Frame> frames_;
+    std::string error_;
+    std::string errorPath_;
+    size_t errorAt_ = 0;
+};
+
+// Reads and parses a content file; an error names the line, the column and
+// the object it was found in, and never escapes as an exception.
 bool ParseFile(const std::string& path, json& out, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -35,22 +137,27 @@ bool ParseFile(const std::string& path, json& out, std::string& error) {
     std::stringstream ss;
     ss << in.rdbuf();
     const std::string text = ss.str();
-    try {
-        out = json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& e) {
-        size_t line = 1, col = 1;
-        for (size_t i = 0; i < text.size() && i + 1 < e.byte; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                col = 1;
-            } else {
-                ++col;
-            }
-        }
-        error = path + ":" + std::to_string(line) + ":" + std::to_string(col) + ": malformed JSON (" + e.what() + ")";
+    TrackingSax sax(out);
+    nlohmann::detail::input_format_t format = nlohmann::detail::input_format_t::json;
+    const bool ok = json::sax_parse(text, &sax, format, /*strict=*/true, /*ignore_comments=*/true);
+    if (ok && sax.error().empty()) return true;
+    out = json();
+    if (sax.errorAt() == 0) {
+        error = RelativeName(path) + ": " + sax.errorPath() + ": " + (sax.error().empty() ? "malformed JSON" : sax.error());
         return false;
     }
-    return true;
+    size_t line = 1, col = 1;
+    for (size_t i = 0; i < text.size() && i + 1 < sax.errorAt(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            col = 1;
+        } else {
+            ++col;
+        }
+    }
+    error = RelativeName(path) + ":" + std::to_string(line) + ":" + std::to_string(col) + ": " + sax.errorPath() + ": " +
+            (sax.error().empty() ? "malformed JSON" : sax.error());
+    return false;
 }
 
 std::string RelativeName(const std::string& path) {
@@ -163,18 +270,26 @@ private:
             return nullptr;
         }
         if (obj.contains("template")) return BuildInstance(obj, parent);
-        std::string name = obj.value("name", std::string("GameObject"));
-        if (obj.contains("name") && !obj["name"].is_string()) Err("name", "expected a string");
+        if (ctx_.objectDepth >= kMaxObjectDepth) {
+            Err("children", "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+            return nullptr;
+        }
+        std::string name = "GameObject";
+        const auto n = obj.find("name");
+        if (n != obj.end() && n->is_string()) name = n->get<std::string>();
         GameObject* go = ctx_.world->CreateUnconstructed(name, parent);
         const std::string savedPath = ctx_.objectPath;
         ctx_.objectPath += "/" + go->name;
+        if (n != obj.end() && !n->is_string()) Err("name", "expected a string, got " + std::string(n->type_name()));
         RegisterId(obj, go);
         ApplyObject(obj, go, /*isInstanceRoot=*/false);
+        ++ctx_.objectDepth;
         if (auto it = obj.find("children"); it != obj.end()) {
             if (!it->is_array()) Err("children", "expected a list of objects");
             else
                 for (const json& c : *it) Build(c, go->transform());
         }
+        --ctx_.objectDepth;
         ctx_.objectPath = savedPath;
         return go;
     }
@@ -303,17 +418,25 @@ private:
         ctx_.file = t->doc->file;
         ctx_.scope = ctx_.NewScope();
         ++ctx_.depth;
+        ++ctx_.objectDepth;
         GameObject* go = Build(t->doc->root, parent);
+        --ctx_.objectDepth;
         --ctx_.depth;
         RestoreWhere(saved);
         if (!go) return nullptr;
         // The placement's values and overrides belong to the placing file.
         const std::string savedPath = ctx_.objectPath;
-        ctx_.objectPath += "/" + obj.value("name", go->name);
+        const auto placedName = obj.find("name");
+        const bool named = placedName != obj.end() && placedName->is_string();
+        ctx_.objectPath += "/" + (named ? placedName->get<std::string>() : go->name);
+        if (placedName != obj.end() && !placedName->is_string())
+            Err("name", "expected a string, got " + std::string(placedName->type_name()));
         RegisterId(obj, go);
         ApplyObject(obj, go, /*isInstance=*/true);
+        ++ctx_.objectDepth;
         if (auto it = obj.find("children"); it != obj.end() && it->is_array())
             for (const json& c : *it) Build(c, go->transform());
+        --ctx_.objectDepth;
         if (auto it = obj.find("overrides"); it != obj.end()) ApplyOverrides(*it, go);
         ctx_.objectPath = savedPath;
         return go;

@@ -2,9 +2,11 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ctime>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace eng {
 
@@ -18,7 +20,17 @@ JsonPreferenceStore::JsonPreferenceStore(std::filesystem::path file) : file_(std
     text << in.rdbuf();
     const json root = json::parse(text.str(), nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        Log::Error("Device preferences: " + file_.string() + " is damaged; starting empty");
+        // Kept, not overwritten by the next save: it may still be read by hand.
+        std::filesystem::path aside = file_;
+        aside += ".damaged-" + std::to_string(std::time(nullptr));
+        for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
+            aside = file_;
+            aside += ".damaged-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(n);
+        }
+        std::filesystem::rename(file_, aside, ec);
+        Log::Error("Device preferences: " + file_.string() + " is damaged; " +
+                   (ec ? "it cannot be moved aside (" + ec.message() + ")" : "kept as " + aside.string()) +
+                   ", starting empty");
         return;
     }
     for (const auto& [key, value] : root.items()) {
@@ -48,19 +60,9 @@ void JsonPreferenceStore::Save() const {
 
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    std::filesystem::path temp = file_;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            Log::Error("Device preferences: cannot write " + temp.string());
-            return;
-        }
-    }
-    std::filesystem::rename(temp, file_, ec);
-    if (ec) Log::Error("Device preferences: cannot replace " + file_.string() + ": " + ec.message());
+    // Flushed to the disk before it replaces the old file, so a power cut
+    // leaves one whole version.
+    if (!AtomicFile::Write(file_.string(), text)) Log::Error("Device preferences: cannot write " + file_.string());
 }
 
 }  // namespace eng

@@ -13,8 +13,8 @@ class JsonPreferenceStore final : public PreferenceStore {
 public:
     static constexpr const char* kFileName = "device_preferences.json";
 
-    // A missing file is an empty store; a damaged one is logged and treated as
-    // empty (and replaced at the next write).
+    // A missing file is an empty store; a damaged one is logged, renamed to
+    // "<name>.damaged-<time>" next to it, and the store starts empty.
     explicit JsonPreferenceStore(std::filesystem::path file);
 
     std::optional<std::string> GetString(const std::string& key) const override;

@@ -223,3 +223,45 @@ TEST(Content, ValidContentValidatesClean) {
     dir.Write("scenes/S.json", R"({"objects": [{"template": "A", "id": "a"}, {"name": "B", "components": [{"type": "Probe", "other": "@a"}]}]})");
     EXPECT_TRUE(ContentLoader::ValidateAll().empty());
 }
+
+// Files that once ended the game with an uncaught exception or a stack overflow,
+// in the game and in --validate alike: each is now an error naming the file and
+// the object, and the other files still load.
+TEST(Content, HostileFilesAreReportedNotFatal) {
+    ContentDir dir("hostile");
+    const std::filesystem::path cases = GAME_SOURCE_DIR "/tests/data/bad-inputs/content-cases";
+    for (const auto& e : std::filesystem::directory_iterator(cases))
+        std::filesystem::copy_file(e.path(), dir.root / "scenes" / e.path().filename());
+    dir.Write("templates/Wall.json", R"({"name": "Wall"})");
+    const int n = 100000;
+    std::string deep = R"({"objects": [)";
+    for (int i = 0; i < n; ++i) deep += R"({"name":"a","children":[)";
+    deep += R"({"name":"b"})";
+    for (int i = 0; i < n; ++i) deep += "]}";
+    deep += "]}";
+    dir.Write("scenes/Deep.json", deep);
+
+    const std::vector<std::string> expected = {
+        "scenes/name-is-array.scene.json: /GameObject: name: expected a string, got array",
+        "scenes/instance-name-is-number.scene.json: /Wall: name: expected a string, got number",
+        "scenes/number-overflow.scene.json:1:",
+        ": /x: position: number overflow parsing '1e309'",
+        "scenes/fuzz-number-overflow.scene.json:1:",
+        "scenes/fuzz-name-is-array.scene.json:",
+        "scenes/Deep.json: /a/a/a/a/a/a",
+        "nested deeper than 200 levels",
+    };
+    AssetDatabase::Get().ClearCache();
+    const auto errors = ContentLoader::ValidateAll();
+    std::string all;
+    for (const auto& e : errors) all += e + "\n";
+    for (const std::string& fragment : expected) EXPECT_NE(all.find(fragment), std::string::npos) << fragment << "\n" << all;
+
+    World w;
+    w.MakeCurrent();
+    std::vector<GameObject*> roots;
+    std::vector<std::string> sceneErrors;
+    EXPECT_FALSE(ContentLoader::BuildScene(w, "Deep", roots, sceneErrors));
+    EXPECT_TRUE(ContentLoader::BuildScene(w, "name-is-array.scene", roots, sceneErrors));
+    EXPECT_EQ(roots.size(), 1u);
+}

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -16,6 +17,26 @@ protected:
         return out;
     }
 };
+
+// What a kill in the middle of an append leaves: a record without its end.
+TEST_F(AnalyticsTest, AnAppendAfterATornLineStartsAFreshOneAndReadersSkipTheTornOne) {
+    const auto file = dir_ / LocalAnalytics::kFileName;
+    std::filesystem::create_directories(dir_);
+    { std::ofstream(file, std::ios::binary) << R"({"name":"START_LEVEL_001"})" "\n" R"({"name":"WIN_LE)"; }
+    Services& hub = Start();
+    hub.AnalyticsSdk().LogEvent("PLAY_LEVEL_002");
+    EXPECT_EQ(ReadLines(file).size(), 3u);
+    Log::Clear();
+    const auto records = JsonLinesFile::ReadRecords(file);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(nlohmann::json::parse(records[0])["name"], "START_LEVEL_001");
+    EXPECT_EQ(nlohmann::json::parse(records[1])["name"], "PLAY_LEVEL_002");
+    EXPECT_TRUE(Log::Contains("skipped 1 torn line(s)"));
+
+    // A line cut short at the very end of the file is torn too.
+    { std::ofstream(file, std::ios::binary | std::ios::app) << R"({"name":"X"})"; }
+    EXPECT_EQ(JsonLinesFile::ReadRecords(file).size(), 2u);
+}
 
 TEST_F(AnalyticsTest, EveryEventIsOneEscapedJsonLine) {
     Services& hub = Start();

@@ -133,14 +133,25 @@ TEST_F(ConsentTest, PreferenceFileSurvivesRestartsAndDamage) {
     JsonPreferenceStore reopened(file);
     EXPECT_EQ(reopened.GetString("IABTCF_AddtlConsent", ""), "2~2878~dv.");
     EXPECT_EQ(reopened.GetString("quote\"key", ""), "line\nbreak");
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    for (const auto& e : std::filesystem::directory_iterator(dir_))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "no temporary left behind";
 
-    std::ofstream(file) << "{ not json";
+    { std::ofstream(file) << "{ not json"; }
     JsonPreferenceStore damaged(file);
     EXPECT_FALSE(damaged.GetString("IABTCF_AddtlConsent"));
     EXPECT_TRUE(Log::Contains("is damaged"));
-    damaged.SetString("k", "v");  // replaces the damaged file
+    damaged.SetString("k", "v");
     EXPECT_EQ(JsonPreferenceStore(file).GetString("k", ""), "v");
+    // The damaged copy is kept next to the new file, untouched.
+    int kept = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) {
+        if (e.path().filename().string().rfind(std::string(JsonPreferenceStore::kFileName) + ".damaged-", 0) != 0)
+            continue;
+        ++kept;
+        std::ifstream in(e.path());
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{ not json");
+    }
+    EXPECT_EQ(kept, 1);
 }
 
 }  // namespace
