@@ -40,11 +40,33 @@ bool DecodeBase64(std::string_view in, std::vector<uint8_t>& out) {
     return true;
 }
 
+// A list member of the document; anything else (missing, or not a list) reads
+// as an empty list.
 const json& Member(const json& j, const char* key) {
     static const json empty = json::array();
+    if (!j.is_object()) return empty;
     auto it = j.find(key);
-    return it == j.end() ? empty : *it;
+    return it == j.end() || !it->is_array() ? empty : *it;
 }
+
+// A whole, non-negative member no larger than `max`; `fallback` when it is
+// missing. A float, a negative number or any other kind is refused: the plain
+// conversion of a huge float to an integer is undefined.
+bool Count(const json& obj, const char* key, size_t fallback, size_t max, size_t& out) {
+    auto it = obj.find(key);
+    if (it == obj.end()) {
+        out = fallback;
+        return true;
+    }
+    if (!it->is_number_unsigned() && !(it->is_number_integer() && it->get<int64_t>() >= 0)) return false;
+    const uint64_t v = it->get<uint64_t>();
+    if (v > max) return false;
+    out = static_cast<size_t>(v);
+    return true;
+}
+
+// Far past any mesh this game ships; keeps every product below in range.
+constexpr size_t kMaxBytes = size_t(1) << 31;
 
 struct Reader {
     const json& doc;
@@ -54,7 +76,12 @@ struct Reader {
     bool LoadBuffers(const std::string& baseDir) {
         for (const auto& b : Member(doc, "buffers")) {
             std::vector<uint8_t> data;
-            std::string uri = b.value("uri", "");
+            if (!b.is_object()) return Fail("a buffer is not an object");
+            auto uriAt = b.find("uri");
+            if (uriAt != b.end() && !uriAt->is_string()) return Fail("a buffer uri is not a string");
+            const std::string uri = uriAt == b.end() ? std::string() : uriAt->get<std::string>();
+            size_t byteLength = 0;
+            if (!Count(b, "byteLength", 0, kMaxBytes, byteLength)) return Fail("a buffer's byteLength is not a byte count");
             const std::string prefix = "base64,";
             if (uri.rfind("data:", 0) == 0) {
                 auto at = uri.find(prefix);
@@ -68,7 +95,7 @@ struct Reader {
                 if (!in) return Fail("cannot read buffer '" + uri + "'");
                 data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
             }
-            if (data.size() < b.value("byteLength", size_t(0))) return Fail("buffer shorter than its byteLength");
+            if (data.size() < byteLength) return Fail("buffer shorter than its byteLength");
             buffers.push_back(std::move(data));
         }
         return true;
@@ -80,25 +107,37 @@ struct Reader {
     }
 
     // Reads accessor `index` as `comps` floats (or integers widened) per element.
-    bool Read(int index, int comps, std::vector<float>& out) {
+    bool Read(size_t index, int comps, std::vector<float>& out) {
+        const std::string name = "accessor " + std::to_string(index);
         const json& accessors = Member(doc, "accessors");
-        if (index < 0 || size_t(index) >= accessors.size()) return Fail("accessor " + std::to_string(index) + " missing");
-        const json& a = accessors[size_t(index)];
-        const int type = a.value("componentType", 0);
-        const size_t count = a.value("count", size_t(0));
-        const int view = a.value("bufferView", -1);
+        if (index >= accessors.size() || !accessors[index].is_object()) return Fail(name + " missing");
+        const json& a = accessors[index];
+        size_t type = 0, count = 0, view = 0, accessorOffset = 0;
+        if (!Count(a, "componentType", 0, 65535, type)) return Fail(name + ": componentType is not a number");
+        if (!Count(a, "count", 0, kMaxBytes, count)) return Fail(name + ": count is not an element count");
+        if (!Count(a, "byteOffset", 0, kMaxBytes, accessorOffset)) return Fail(name + ": bad byteOffset");
         const json& views = Member(doc, "bufferViews");
-        if (view < 0 || size_t(view) >= views.size()) return Fail("accessor " + std::to_string(index) + " has no buffer view");
-        const json& v = views[size_t(view)];
-        const int buf = v.value("buffer", -1);
-        if (buf < 0 || size_t(buf) >= buffers.size()) return Fail("buffer view " + std::to_string(view) + " has no buffer");
+        if (!a.contains("bufferView") || !Count(a, "bufferView", 0, kMaxBytes, view) || view >= views.size() ||
+            !views[view].is_object())
+            return Fail(name + " has no buffer view");
+        const json& v = views[view];
+        size_t buf = 0, viewOffset = 0, stride = 0;
+        if (!v.contains("buffer") || !Count(v, "buffer", 0, kMaxBytes, buf) || buf >= buffers.size())
+            return Fail("buffer view " + std::to_string(view) + " has no buffer");
+        if (!Count(v, "byteOffset", 0, kMaxBytes, viewOffset)) return Fail("buffer view " + std::to_string(view) + ": bad byteOffset");
         const size_t size = type == kFloat || type == kUInt ? 4 : type == kUShort ? 2 : type == kUByte ? 1 : 0;
         if (size == 0) return Fail("unsupported component type " + std::to_string(type));
         const size_t elem = size * size_t(comps);
-        const size_t stride = v.value("byteStride", size_t(0)) ? v.value("byteStride", size_t(0)) : elem;
-        const size_t start = v.value("byteOffset", size_t(0)) + a.value("byteOffset", size_t(0));
-        const std::vector<uint8_t>& data = buffers[size_t(buf)];
-        if (count > 0 && start + stride * (count - 1) + elem > data.size()) return Fail("accessor " + std::to_string(index) + " runs past its buffer");
+        // A stride is at most 252 bytes; 0 or missing means tightly packed.
+        if (!Count(v, "byteStride", 0, 252, stride) || (stride != 0 && stride < elem))
+            return Fail("buffer view " + std::to_string(view) + ": bad byteStride");
+        if (stride == 0) stride = elem;
+        const size_t start = viewOffset + accessorOffset;
+        const std::vector<uint8_t>& data = buffers[buf];
+        // Every term is below 2^31, so none of these can wrap.
+        if (count > 0 && (start > data.size() || elem > data.size() - start ||
+                          (count - 1) > (data.size() - start - elem) / stride))
+            return Fail(name + " runs past its buffer");
         out.resize(count * size_t(comps));
         for (size_t i = 0; i < count; ++i)
             for (int c = 0; c < comps; ++c) {
@@ -124,13 +163,21 @@ struct Reader {
 };
 
 bool ReadPrimitive(Reader& r, const json& prim, gl::MeshData& m) {
-    if (prim.value("mode", 4) != 4) return r.Fail("only triangle lists are supported");
-    const json& attrs = prim.value("attributes", json::object());
-    if (!attrs.contains("POSITION")) return r.Fail("primitive without POSITION");
+    if (!prim.is_object()) return r.Fail("a primitive is not an object");
+    size_t mode = 4;
+    if (!Count(prim, "mode", 4, 6, mode) || mode != 4) return r.Fail("only triangle lists are supported");
+    auto attrsAt = prim.find("attributes");
+    if (attrsAt == prim.end() || !attrsAt->is_object() || !attrsAt->contains("POSITION"))
+        return r.Fail("primitive without POSITION");
+    const json& attrs = *attrsAt;
     std::vector<float> pos, nrm, uv, idx;
-    if (!r.Read(attrs["POSITION"].get<int>(), 3, pos)) return false;
-    if (attrs.contains("NORMAL") && !r.Read(attrs["NORMAL"].get<int>(), 3, nrm)) return false;
-    if (attrs.contains("TEXCOORD_0") && !r.Read(attrs["TEXCOORD_0"].get<int>(), 2, uv)) return false;
+    size_t at = 0;
+    auto attribute = [&](const char* key, int comps, std::vector<float>& out) {
+        if (!attrs.contains(key)) return true;
+        if (!Count(attrs, key, 0, kMaxBytes, at)) return r.Fail(std::string(key) + " is not an accessor index");
+        return r.Read(at, comps, out);
+    };
+    if (!attribute("POSITION", 3, pos) || !attribute("NORMAL", 3, nrm) || !attribute("TEXCOORD_0", 2, uv)) return false;
     const size_t n = pos.size() / 3;
     if ((!nrm.empty() && nrm.size() != n * 3) || (!uv.empty() && uv.size() != n * 2))
         return r.Fail("attribute counts differ");
@@ -142,7 +189,8 @@ bool ReadPrimitive(Reader& r, const json& prim, gl::MeshData& m) {
         m.vertices[i].uv = uv.empty() ? Vector2{} : Vector2{uv[i * 2], 1.0f - uv[i * 2 + 1]};
     }
     if (prim.contains("indices")) {
-        if (!r.Read(prim["indices"].get<int>(), 1, idx)) return false;
+        if (!Count(prim, "indices", 0, kMaxBytes, at)) return r.Fail("indices is not an accessor index");
+        if (!r.Read(at, 1, idx)) return false;
     } else {
         for (size_t i = 0; i < n; ++i) idx.push_back(float(i));
     }
@@ -189,15 +237,18 @@ bool ParseGltfMesh(const std::string& text, const std::string& baseDir, Mesh& ou
     }
     Reader r{doc, {}, {}};
     const json& meshes = Member(doc, "meshes");
-    if (meshes.empty() || !meshes[0].contains("primitives")) {
+    if (meshes.empty() || !meshes[0].is_object() || !meshes[0].contains("primitives") ||
+        !meshes[0]["primitives"].is_array()) {
         error = "no mesh in the file";
         return false;
     }
-    if (!r.LoadBuffers(baseDir)) {
-        error = r.error;
-        return false;
-    }
+    // Every member is checked for its kind before it is read; the handler is
+    // the last line of defence, so that no file can end the game.
     try {
+        if (!r.LoadBuffers(baseDir)) {
+            error = r.error;
+            return false;
+        }
         for (const auto& prim : meshes[0]["primitives"]) {
             gl::MeshData m;
             if (!ReadPrimitive(r, prim, m)) {

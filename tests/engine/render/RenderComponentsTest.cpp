@@ -269,6 +269,29 @@ TEST(MeshAssets, GltfLoadsIntoThisWorldsAxes) {
     EXPECT_NE(error.find("index out of range"), std::string::npos) << error;
 }
 
+// Files that once read out of bounds, hit undefined conversions or threw.
+TEST(MeshAssets, HostileFilesAreErrorsThatNameTheFile) {
+    const struct {
+        const char* file;
+        const char* mentions;
+    } cases[] = {
+        {"stride-wraparound", "bad byteStride"},
+        {"count-float-huge", "count is not an element count"},
+        {"uri-is-number", "a buffer uri is not a string"},
+    };
+    RenderContentDir dir("hostile-meshes");
+    for (const auto& c : cases) {
+        std::filesystem::create_directories(dir.root / "meshes");
+        std::filesystem::copy_file(std::string(GAME_SOURCE_DIR "/tests/data/bad-inputs/gltf/") + c.file + ".gltf",
+                                   dir.root / "meshes" / (std::string(c.file) + ".gltf"));
+        std::string error;
+        AssetDatabase::Get().ClearCache();
+        EXPECT_FALSE(AssetDatabase::Get().Load<Mesh>(c.file, &error)) << c.file;
+        EXPECT_NE(error.find(std::string(c.file) + ".gltf: "), std::string::npos) << error;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
+}
+
 TEST(RenderLiveSet, OnlyActiveEnabledComponentsTakePart) {
     World w;
     w.MakeCurrent();
