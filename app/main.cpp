@@ -14,6 +14,7 @@
 #include "app/WindowRunner.h"
 #include "engine/EngineRegistration.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/content/Content.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Asset.h"
@@ -40,7 +41,8 @@ bool DisplayAvailable() {
 
 int Validate(const app::Options& o) {
     eng::AssetDatabase::Get().SetRoot(o.contentDir);
-    const auto errors = eng::ContentLoader::ValidateAll();
+    auto errors = eng::ContentLoader::ValidateAll();
+    for (auto& e : eng::AudioClipLibrary::CheckAll(o.contentDir + "/audio")) errors.push_back(std::move(e));
     for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     if (!errors.empty()) {
         std::fprintf(stderr, "%zu content error(s)\n", errors.size());

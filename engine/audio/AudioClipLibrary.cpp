@@ -1,7 +1,9 @@
 #include "engine/audio/AudioClipLibrary.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include "engine/audio/AudioFileInfo.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -27,6 +29,26 @@ std::shared_ptr<AudioClip> AudioClipLibrary::Load(const std::string& directory, 
     }
     error = "no sound named '" + name + "' in " + directory;
     return nullptr;
+}
+
+std::vector<std::string> AudioClipLibrary::CheckAll(const std::string& directory) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec))
+        if (IsFile(it->path()) && (it->path().extension() == ".wav" || it->path().extension() == ".ogg"))
+            files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> errors;
+    for (const auto& file : files) {
+        std::string error;
+        const std::string path = file.string();
+        if (!AudioClip::FromFile(file.stem().string(), path, error)) {
+            errors.push_back(error);
+        } else if (file.extension() == ".ogg" && !DecodeOggFully(path, error)) {
+            errors.push_back(path + ": " + error);
+        }
+    }
+    return errors;
 }
 
 std::shared_ptr<AudioClip> AudioClipLibrary::Get(const std::string& name) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
@@ -21,6 +22,10 @@ public:
     void Clear() { clips_.clear(); }
 
     const std::string& directory() const { return directory_; }
+
+    // Every sound file of the directory read and, for Ogg, decoded to its end;
+    // one line per file that fails, naming it.
+    static std::vector<std::string> CheckAll(const std::string& directory);
 
     // The lookup without a cache (the content database's loader uses it).
     static std::shared_ptr<AudioClip> Load(const std::string& directory, const std::string& name, std::string& error);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-// libstb ships the decoder compiled; only its declarations are wanted here.
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
+
+#include <cstdio>
 
 namespace eng {
 namespace {
@@ -88,24 +88,80 @@ std::optional<AudioFileInfo> ParseWavInfo(std::span<const uint8_t> bytes, std::s
     return info;
 }
 
-std::optional<AudioFileInfo> ReadOggInfo(const std::string& path, std::string& error) {
-    int code = 0;
-    stb_vorbis* v = stb_vorbis_open_filename(path.c_str(), &code, nullptr);
-    if (!v) {
-        error = "not a readable Ogg Vorbis file (decoder error " + std::to_string(code) + ")";
-        return std::nullopt;
+namespace {
+
+// The same library the playback uses: it survives malformed streams that made
+// the other decoder free a bad pointer.
+class OggFile {
+public:
+    bool Open(const std::string& path, std::string& error) {
+        const int rc = ov_fopen(path.c_str(), &file_);
+        if (rc != 0) {
+            error = "not a readable Ogg Vorbis file (" + Why(rc) + ")";
+            return false;
+        }
+        open_ = true;
+        return true;
     }
-    stb_vorbis_info vi = stb_vorbis_get_info(v);
-    AudioFileInfo info;
-    info.sampleRate = static_cast<int>(vi.sample_rate);
-    info.channels = vi.channels;
-    info.duration = stb_vorbis_stream_length_in_seconds(v);
-    stb_vorbis_close(v);
-    if (info.sampleRate <= 0 || info.channels <= 0) {
+    ~OggFile() {
+        if (open_) ov_clear(&file_);
+    }
+    OggVorbis_File* get() { return &file_; }
+
+    static std::string Why(long rc) {
+        switch (rc) {
+            case OV_EREAD: return "read error";
+            case OV_ENOTVORBIS: return "not Vorbis data";
+            case OV_EVERSION: return "unsupported Vorbis version";
+            case OV_EBADHEADER: return "bad Vorbis header";
+            case OV_EFAULT: return "decoder fault";
+            case OV_EBADLINK: return "damaged stream";
+            case OV_EINVAL: return "invalid stream";
+            case OV_HOLE: return "gap in the stream";
+            default: return "decoder error " + std::to_string(rc);
+        }
+    }
+
+private:
+    OggVorbis_File file_{};
+    bool open_ = false;
+};
+
+}  // namespace
+
+std::optional<AudioFileInfo> ReadOggInfo(const std::string& path, std::string& error) {
+    OggFile ogg;
+    if (!ogg.Open(path, error)) return std::nullopt;
+    const vorbis_info* vi = ov_info(ogg.get(), -1);
+    if (!vi || vi->rate <= 0 || vi->channels <= 0) {
         error = "invalid Ogg Vorbis header";
         return std::nullopt;
     }
+    const double seconds = ov_time_total(ogg.get(), -1);
+    if (!(seconds >= 0.0)) {
+        error = "cannot tell the length of this stream";
+        return std::nullopt;
+    }
+    AudioFileInfo info;
+    info.sampleRate = static_cast<int>(vi->rate);
+    info.channels = vi->channels;
+    info.duration = seconds;
     return info;
+}
+
+bool DecodeOggFully(const std::string& path, std::string& error) {
+    OggFile ogg;
+    if (!ogg.Open(path, error)) return false;
+    char buffer[8192];
+    int section = 0;
+    for (;;) {
+        const long n = ov_read(ogg.get(), buffer, sizeof buffer, 0, 2, 1, &section);
+        if (n == 0) return true;
+        if (n < 0) {
+            error = "the stream does not decode (" + OggFile::Why(n) + ")";
+            return false;
+        }
+    }
 }
 
 }  // namespace eng

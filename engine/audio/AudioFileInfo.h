@@ -21,5 +21,8 @@ std::optional<AudioFileInfo> ParseWavInfo(std::span<const uint8_t> bytes, std::s
 
 // An Ogg Vorbis file's format and length.
 std::optional<AudioFileInfo> ReadOggInfo(const std::string& path, std::string& error);
+// Decodes the whole stream and throws the samples away: what checking the
+// content does, so a file that would fail half way through playing is found.
+bool DecodeOggFully(const std::string& path, std::string& error);
 
 }  // namespace eng

@@ -145,3 +145,28 @@ TEST(AudioClipLibrary, FindsClipsByNameAndLoadsEachOnce) {
     EXPECT_EQ(library.Get("Missing")->duration, 2.0);
     std::filesystem::remove_all(dir);
 }
+
+// Malformed Ogg files on which another decoder freed a bad pointer or leaked:
+// reading and decoding them is a plain error naming the file.
+TEST(OggInfo, MalformedStreamsAreErrorsAndTheCheckNamesThem) {
+    const std::string dir = TempDirectory();
+    for (const char* name : {"ogg-bad-free.ogg", "ogg-leak.ogg"})
+        std::filesystem::copy_file(std::string(GAME_SOURCE_DIR "/tests/data/bad-inputs/") + name,
+                                   std::filesystem::path(dir) / name);
+    for (const char* name : {"ogg-bad-free", "ogg-leak"}) {
+        std::string error;
+        const std::string path = dir + "/" + name + ".ogg";
+        auto info = ReadOggInfo(path, error);
+        if (info) {
+            EXPECT_FALSE(DecodeOggFully(path, error)) << name;
+        }
+        EXPECT_FALSE(error.empty()) << name;
+    }
+    const std::vector<std::string> errors = AudioClipLibrary::CheckAll(dir);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("ogg-bad-free.ogg: "), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("ogg-leak.ogg: "), std::string::npos) << errors[1];
+    // The shipped sounds pass the same check.
+    EXPECT_EQ(AudioClipLibrary::CheckAll(GAME_SOURCE_DIR "/content/audio"), std::vector<std::string>{});
+    std::filesystem::remove_all(dir);
+}
