@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "app/StageStart.h"
@@ -10,8 +11,10 @@ namespace {
 bool ParseLong(const std::string& s, long& out) {
     if (s.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     long v = std::strtol(s.c_str(), &end, 10);
-    if (*end != '\0') return false;
+    // Out of range, strtol answers with the largest long and ERANGE.
+    if (*end != '\0' || errno == ERANGE) return false;
     out = v;
     return true;
 }

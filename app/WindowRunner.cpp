@@ -120,6 +120,8 @@ int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
         renderer.DrawUi(eng::BuildUiDrawList(world));
         if (services) overlay.Draw(renderer, *services, width, height);
         win.Present(world.clock().frameCount);
+        // A screenshot asked for and not written fails the run that wanted it.
+        if (win.failedScreenshots() > 0) return 1;
 
         // Hold the frame rate the game asked for (60); the GPU swap may not.
         const int fps = world.clock().targetFrameRate > 0 ? world.clock().targetFrameRate : 60;
@@ -129,6 +131,11 @@ int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
     }
     eng::Log::Info("Window closed after " + std::to_string(world.clock().frameCount) + " frames in scene \"" +
                    eng::SceneManager::Of(world).activeSceneName() + "\"");
+    if (win.pendingScreenshots() > 0) {
+        eng::Log::Error(std::to_string(win.pendingScreenshots()) + " screenshot(s) not taken: the run ended at frame " +
+                        std::to_string(world.clock().frameCount));
+        return 1;
+    }
     return 0;
 }
 

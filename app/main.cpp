@@ -12,6 +12,7 @@
 #include "app/GameApp.h"
 #include "app/Options.h"
 #include "app/WindowRunner.h"
+#include "app/window/WindowOptions.h"
 #include "engine/EngineRegistration.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioClipLibrary.h"
@@ -95,11 +96,24 @@ int RunHeadless(app::GameApp& game, ScriptRun& script) {
     }
     eng::Log::Info("Headless run ended after " + std::to_string(game.world().clock().frameCount) +
                    " frames in scene \"" + eng::SceneManager::Of(game.world()).activeSceneName() + "\"");
+    // Reached when no window could be opened: nothing was drawn, so no
+    // screenshot asked for was taken.
+    if (!game.options().screenshots.empty()) {
+        std::fprintf(stderr, "game: %zu screenshot(s) not taken: no window could be opened\n",
+                     game.options().screenshots.size());
+        return 1;
+    }
     return 0;
 }
 
 int Run(const app::Options& options) {
     std::string error;
+    // Checked before the choice of window or none, so a headless run refuses
+    // the same sizes a window would.
+    if (eng::WindowOptions size; !eng::ParseWindowSize(options.size, size)) {
+        std::fprintf(stderr, "game: unknown window size '%s' (use WxH, portrait or landscape)\n", options.size.c_str());
+        return 2;
+    }
     app::GameApp game(options);
     if (!game.Boot(error)) {
         std::fprintf(stderr, "game: %s\n", error.c_str());

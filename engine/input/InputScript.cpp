@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +13,8 @@ ScriptError::ScriptError(const std::string& source, int line, const std::string&
     : std::runtime_error(source + ":" + std::to_string(line) + ": " + what), line_(line) {}
 
 namespace {
+
+constexpr int kMaxWaitFrames = 2'000'000'000;
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -75,7 +78,7 @@ public:
         std::string numberPart = w.substr(0, split);
         if (split != std::string::npos) unit = Lower(w.substr(split));
         std::optional<float> v = ParseFloat(numberPart);
-        if (!v || *v < 0) Fail(std::string("bad ") + what + " '" + w + "'");
+        if (!v || *v < 0 || !std::isfinite(*v)) Fail(std::string("bad ") + what + " '" + w + "'");
         if (unit.empty()) {
             std::optional<std::string> word = PeekLower();
             if (word && IsUnit(*word)) {
@@ -90,6 +93,10 @@ public:
             d.seconds = *v / 1000.0f;
         } else if (unit == "f" || unit == "frame" || unit == "frames") {
             if (*v != std::floor(*v)) Fail(std::string("frame count must be whole: '") + w + "'");
+            // Past this an int cannot hold it; a wait that long (over a year at
+            // 60 frames a second) is a typing slip, not a plan.
+            if (*v > static_cast<float>(kMaxWaitFrames))
+                Fail("frame count too large: '" + w + "' (at most " + std::to_string(kMaxWaitFrames) + ")");
             d.inFrames = true;
             d.frames = static_cast<int>(*v);
         } else {
@@ -258,6 +265,8 @@ InputScript InputScript::Parse(std::string_view text, std::string sourceName) {
 }
 
 InputScript InputScript::Load(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw ScriptError(path, 0, "is a directory, not a script");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScriptError(path, 0, "cannot open the script");
     std::stringstream buffer;

@@ -27,6 +27,7 @@ struct WindowBackend::Impl {
     bool videoStarted = false;
     bool quit = false;
     std::vector<ScreenshotRequest> screenshots;
+    int failedScreenshots = 0;
     std::unordered_map<SDL_FingerID, int> fingers;  // SDL's ids are arbitrary 64-bit values
 
     void DrawableSize(int& w, int& h) const {
@@ -224,6 +225,8 @@ void WindowBackend::RequestScreenshot(int64_t frame, std::string path) {
 
 int WindowBackend::pendingScreenshots() const { return int(impl_->screenshots.size()); }
 
+int WindowBackend::failedScreenshots() const { return impl_->failedScreenshots; }
+
 void WindowBackend::Present(int64_t frame) {
     Impl& d = *impl_;
     if (!d.window) return;
@@ -232,8 +235,10 @@ void WindowBackend::Present(int64_t frame) {
         std::string error;
         if (SaveScreenshot(r.path, &error))
             Log::Info("Screenshot of frame " + std::to_string(frame) + " saved to " + r.path);
-        else
+        else {
             Log::Error("Screenshot " + r.path + " failed: " + error);
+            ++d.failedScreenshots;
+        }
         return true;
     });
     SDL_GL_SwapWindow(d.window);

@@ -37,6 +37,8 @@ public:
     // saves every request for `frame` before it swaps, and logs each.
     void RequestScreenshot(int64_t frame, std::string path);
     int pendingScreenshots() const;
+    // Requests whose frame came but whose file could not be written.
+    int failedScreenshots() const;
     void Present(int64_t frame = -1);
 
     // "vendor / renderer / version" of the context, for the log.

@@ -1,6 +1,7 @@
 #include "engine/services/ServiceSettings.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -62,7 +63,8 @@ constexpr std::pair<const char*, DevicePlatform> kPlatformNames[] = {
 bool ParseSeconds(std::string_view text, double& out) {
     double value = 0.0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < 0.0) return false;
+    // from_chars takes "nan" and "inf" too; neither is a length of time.
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0) return false;
     out = value;
     return true;
 }

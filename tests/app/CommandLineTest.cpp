@@ -18,7 +18,9 @@ struct Result {
 
 Result RunGame(const std::string& args) {
     Result r;
-    const std::string cmd = std::string("SDL_AUDIODRIVER=dummy '") + GAME_EXE + "' " + args + " 2>&1";
+    // Windowed cases draw without a display; the content is the shipped one.
+    const std::string cmd = std::string("cd '") + GAME_SOURCE_DIR + "' && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen '" +
+                            GAME_EXE + "' " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[512];
@@ -31,6 +33,10 @@ Result RunGame(const std::string& args) {
 }  // namespace
 
 TEST(CommandLine, RunsThatCannotDoWhatWasAskedFailWithTheReason) {
+    const std::string source = GAME_SOURCE_DIR;
+    // Runs that get as far as starting keep their progress out of the player's folder.
+    const auto dataDir = std::filesystem::temp_directory_path() / ("command-line-data-" + std::to_string(::getpid()));
+    const std::string run = "--data-dir '" + dataDir.string() + "' ";
     const auto empty = std::filesystem::temp_directory_path() / ("empty-content-" + std::to_string(::getpid()));
     std::filesystem::create_directories(empty / "scenes");
     struct Case {
@@ -47,6 +53,14 @@ TEST(CommandLine, RunsThatCannotDoWhatWasAskedFailWithTheReason) {
         {"--screenshot 12:", "missing file name"},
         {"--remote novalue", "--remote expects KEY=VALUE"},
         {"--viewer sometimes", "--viewer expects watch, close or never"},
+        {run + "--headless --frames 99999999999999999999", "--frames needs a whole number"},
+        {run + "--headless --ad-load-delay nan", "--ad-load-delay expects seconds"},
+        {run + "--headless --frames 5 --size 0x0", "unknown window size '0x0'"},
+        {run + "--headless --frames 5 --script '" + source + "/tests'", "tests:0: is a directory, not a script"},
+        {run + "--headless --frames 5 --script '" + source + "/tests/data/bad-inputs/script-frames-overflow.txt'",
+         "frame count too large: '3000000000f'"},
+        {run + "--frames 10 --screenshot 50:/tmp/shot.png", "1 screenshot(s) not taken: the run ended at frame 10"},
+        {run + "--frames 10 --screenshot 3:/no-such-folder/shot.png", "Screenshot /no-such-folder/shot.png failed"},
     };
     for (const auto& c : cases) {
         const Result r = RunGame(c.args);
@@ -54,4 +68,5 @@ TEST(CommandLine, RunsThatCannotDoWhatWasAskedFailWithTheReason) {
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
     }
     std::filesystem::remove_all(empty);
+    std::filesystem::remove_all(dataDir);
 }
