@@ -12,7 +12,7 @@
 #include "app/GameApp.h"
 #include "app/Options.h"
 #include "app/WindowRunner.h"
-#include "app/window/WindowOptions.h"
+#include "engine/platform/WindowOptions.h"
 #include "engine/EngineRegistration.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioClipLibrary.h"
