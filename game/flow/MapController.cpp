@@ -10,6 +10,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/ObjectLists.h"
 #include "game/items/Items.h"
+#include "game/items/LockCircle.h"
 #include "game/mechanisms/Drawer.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/SetCamControl.h"
@@ -261,6 +262,7 @@ void RegisterMapController(eng::Registry& r) {
         .Field("toysReleaseMap2", &MapController::toysReleaseMap2)
         .Field("flowerMap3", &MapController::flowerMap3)
         .Field("drawerParent", &MapController::drawerParent)
+        .Field("lockCircle", &MapController::lockCircle)
         .Field("numToyMap2", &MapController::numToyMap2)
         .Method("IntroGame", &MapController::IntroGame)
         .Method("NextIntro", &MapController::NextIntro)

@@ -12,6 +12,7 @@ namespace game {
 class Drawer;
 class EnemyController;
 class GameController;
+class LockCircle;
 
 class MapController : public Component {
 public:
@@ -49,6 +50,7 @@ public:
     std::vector<Ref<GameObject>> toysReleaseMap2;
     Ref<GameObject> flowerMap3;
     Ref<Drawer> drawerParent;  // the chest the drawer reward opens
+    Ref<LockCircle> lockCircle;  // the dial the lock-circle reward solves
     int numToyMap2 = 0;
 
     void Awake() override;

@@ -110,6 +110,7 @@ TEST(CheckTeleportDrone, PassingAZoneMovesTheRecallPointAndArmsTheNext) {
     r.hud->ChangeLocationDron();
     // before any zone: point 0
     ExpectNear(r.drone->transform()->position(), {10, 2, 0});
+    r.popups->ShowPopup(PopupUI::None);  // the first recall's reward offer
 
     GameObject* second = Trigger(r, "Zone2", {0, 1, 8}, {6, 2, 1}, false);
     auto* zone2 = second->AddComponent<CheckTeleportDrone>();

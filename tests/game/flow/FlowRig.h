@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../DataDir.h"
+#include "../../support/OfferPanels.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/content/Content.h"
 #include "engine/input/InputSystem.h"
@@ -178,6 +179,7 @@ struct FlowRig {
         rewards = Obj("ItemRewards", root, false);
         popups->itemRewardsPopup = rewards->AddComponent<ItemRewardsPopup>();
         w.FinishConstruction(root);
+        GiveOfferPanels(w, *popups->itemRewardsPopup);
     }
 
     void Frames(int n, float dt = 1.0f / 60.0f) {

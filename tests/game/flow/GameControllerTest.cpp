@@ -237,6 +237,7 @@ TEST(GameController, DisableGamePlayDropsTheCarriedBlockAndHidesTheDroneControls
 
 TEST(GameController, TheRewardsPopupComesTenScaledSecondsAfterTheZoneAsks) {
     FlowRig r("rewards-wait");
+    r.popups->itemRewardsPopup->namePop = "Key";  // the offer named last shows again
     r.gc->TimeShowPoupRewardsBox(3, 4);
     EXPECT_EQ(r.gc->numberMissions, 3);
     EXPECT_EQ(r.gc->numberConditions, 4);

@@ -212,17 +212,17 @@ TEST(Items, GatedRewardOfferNeedsNameCountdownAndNetwork) {
         auto* item = r.Item<GatedItem>("Reward");
         item->nameReward = c.nameReward;
         r.ads->timeShowAdsInGame = c.countdown;
-        item->CanShowPopupRewards("RewardsKey");
+        item->CanShowPopupRewards("Key");
         EXPECT_EQ(r.rewards->gameObject()->activeSelf(), c.shown) << c.what;
         if (c.shown) {
-            EXPECT_EQ(r.rewards->namePop, "RewardsKey");
+            EXPECT_EQ(r.rewards->namePop, "Key");
         }
     }
     // The base offers without asking.
     ItemRig r("ungated");
     Items* plain = r.Item("Plain");
     r.ads->timeShowAdsInGame = 30.0f;
-    plain->CanShowPopupRewards("Speed");
+    plain->CanShowPopupRewards("Door");
     EXPECT_TRUE(r.rewards->gameObject()->activeSelf());
-    EXPECT_EQ(r.rewards->namePop, "Speed");
+    EXPECT_EQ(r.rewards->namePop, "Door");
 }

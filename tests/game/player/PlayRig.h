@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../DataDir.h"
+#include "../../support/OfferPanels.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
@@ -170,6 +171,7 @@ struct PlayRig {
         popups->itemRewardsPopup = rewards;
         world->FinishConstruction(canvas);
         world->FinishConstruction(popupRoot);
+        GiveOfferPanels(*world, *rewards);
     }
 
     void BuildFloor() {

@@ -12,6 +12,7 @@
 #include "game/ui/HomeUI.h"
 #include "game/ui/LoseUI.h"
 #include "game/ui/PausePopup.h"
+#include "game/ui/ItemRewardsPopup.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/SaveNotice.h"
 #include "../../engine/storage/FileSizeLimit.h"
@@ -72,6 +73,22 @@ TEST(CanvasContent, ShippedCanvasIsWiredEndToEnd) {
     Frames(w, 30);
     EXPECT_NEAR(pm->settingsPopup->objectMain->localScale().x, 1.0f, 1e-3f);
     pm->ShowPopup(PopupUI::None);
+
+    // Each offer's panel sits at the place of its reward; opening one shows that panel alone.
+    ItemRewardsPopup* offers = pm->itemRewardsPopup.get();
+    ASSERT_TRUE(offers);
+    ASSERT_EQ(offers->popupRewards.size(), 34u);
+    const std::pair<size_t, const char*> places[] = {{0, "Battery1"}, {5, "BouncingCushion"}, {7, "PressButtonByDroneJumpBoard"},
+                                                     {10, "PressButtonByDroneCloud"}, {19, "TrolleyBatteries"},
+                                                     {23, "Flower"}, {31, "LockCircle"}, {32, "Drawers"}};
+    for (const auto& [index, name] : places) EXPECT_EQ(offers->popupRewards[index].namePopup, name) << index;
+    for (const auto& record : offers->popupRewards) EXPECT_TRUE(record.popup) << record.namePopup;
+    offers->namePop = "Stick";
+    pm->ShowPopup(PopupUI::ItemRewards);
+    EXPECT_TRUE(offers->popupRewards[13].popup->activeSelf());
+    EXPECT_FALSE(offers->popupRewards[12].popup->activeSelf());
+    pm->ShowPopup(PopupUI::None);
+    Time::SetTimeScale(1.0f);
 
     ui->ShowUI(MenuUI::WinUI);
     AnimRewards* bar = ui->winUI->animRewards.get();

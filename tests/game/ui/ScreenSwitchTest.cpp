@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../DataDir.h"
+#include "../../support/OfferPanels.h"
 #include "ScreenRig.h"
 #include "engine/render/Light.h"
 #include "game/ui/GamePlayUI.h"
@@ -100,6 +101,8 @@ TEST(PopupSwitch, OnlyTheRequestedPopupStaysOpen) {
     auto* pm = w.CreateGameObject("Popups")->AddComponent<PopupManager>();
     pm->pausePopup = Inactive<PausePopup>(w, "Pause");
     pm->itemRewardsPopup = Inactive<ItemRewardsPopup>(w, "Rewards");
+    GiveOfferPanels(w, *pm->itemRewardsPopup);
+    pm->itemRewardsPopup->namePop = "Key";
     pm->settingsPopup = Inactive<SettingsPopup>(w, "Settings");
     auto open = [&] {
         return std::vector<bool>{pm->pausePopup->gameObject()->activeSelf(),
