@@ -4,7 +4,7 @@
 // it loads a scene.
 namespace eng {
 class Registry;
-}
+}  // namespace eng
 
 namespace game {
 

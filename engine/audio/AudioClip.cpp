@@ -60,7 +60,8 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(const std::string& name, std::
     clip->sampleRate = sampleRate;
     clip->channels = channels;
     if (sampleRate > 0 && channels > 0) {
-        clip->duration = static_cast<double>(samples.size() / static_cast<size_t>(channels)) / sampleRate;
+        const size_t frames = samples.size() / static_cast<size_t>(channels);  // whole frames only
+        clip->duration = static_cast<double>(frames) / sampleRate;
     }
     clip->samples = std::move(samples);
     return clip;

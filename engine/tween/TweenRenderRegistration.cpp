@@ -5,8 +5,6 @@ namespace eng {
 // Defined beside each type, in the source that implements it.
 void RegisterRenderColorTargets(Registry& r);
 
-void RegisterTweenRenderTypes(Registry& r) {
-    RegisterRenderColorTargets(r);
-}
+void RegisterTweenRenderTypes(Registry& r) { RegisterRenderColorTargets(r); }
 
 }  // namespace eng

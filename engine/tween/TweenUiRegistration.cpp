@@ -5,8 +5,6 @@ namespace eng {
 // Defined beside each type, in the source that implements it.
 void RegisterGraphicColorTarget(Registry& r);
 
-void RegisterTweenUiTypes(Registry& r) {
-    RegisterGraphicColorTarget(r);
-}
+void RegisterTweenUiTypes(Registry& r) { RegisterGraphicColorTarget(r); }
 
 }  // namespace eng
