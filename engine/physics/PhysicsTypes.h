@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/EnumList.h"
 #include "engine/math/Math.h"
 
 namespace eng {
@@ -45,7 +46,8 @@ struct ShapeDesc {
 
 enum class BodyType : uint8_t { Static, Kinematic, Dynamic };
 
-enum class ForceMode : uint8_t { Force = 0, Acceleration = 5, Impulse = 1, VelocityChange = 2 };
+#define ENG_FORCE_MODES(X) X(Force, 0) X(Acceleration, 5) X(Impulse, 1) X(VelocityChange, 2)
+enum class ForceMode : uint8_t { ENG_FORCE_MODES(ENG_ENUM_VALUE) };
 
 // Bit values as the editor stores them.
 enum RigidbodyConstraints : int {

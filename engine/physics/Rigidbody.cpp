@@ -55,10 +55,7 @@ void RegisterRigidbody(Registry& r) {
                                                           {"FreezePosition", FreezePosition},
                                                           {"FreezeRotation", FreezeRotation},
                                                           {"FreezeAll", FreezeAll}});
-    r.Enum<ForceMode>("ForceMode", {{"Force", int(ForceMode::Force)},
-                                    {"Acceleration", int(ForceMode::Acceleration)},
-                                    {"Impulse", int(ForceMode::Impulse)},
-                                    {"VelocityChange", int(ForceMode::VelocityChange)}});
+    r.Enum<ForceMode>("ForceMode", ENG_ENUM_NAMES(ForceMode, ENG_FORCE_MODES));
     r.Component<Rigidbody>("Rigidbody")
         .Field("mass", &Rigidbody::mass)
         .Field("useGravity", &Rigidbody::useGravity)

@@ -9,7 +9,7 @@ void Light::OnEnable() { RenderRegistry::Join(world(), &RenderRegistry::lights, 
 void Light::OnDisable() { RenderRegistry::Leave(world(), &RenderRegistry::lights, this); }
 
 void RegisterLight(Registry& r) {
-    r.Enum<LightType>("LightType", {{"Spot", 0}, {"Directional", 1}, {"Point", 2}});
+    r.Enum<LightType>("LightType", ENG_ENUM_NAMES(LightType, ENG_LIGHT_TYPES));
     r.Component<Light>("Light")
         .Field("lightType", &Light::type)  // "type" names the component in content
         .Field("color", &Light::color)

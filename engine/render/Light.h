@@ -5,11 +5,13 @@
 // Point and spot lights (lamps) light what lies within `range` of them; the
 // four nearest the camera are drawn, and a spot light shines all round.
 #include "engine/core/Component.h"
+#include "engine/core/EnumList.h"
 #include "engine/math/Math.h"
 
 namespace eng {
 
-enum class LightType { Spot, Directional, Point };
+#define ENG_LIGHT_TYPES(X) X(Spot) X(Directional) X(Point)
+enum class LightType { ENG_LIGHT_TYPES(ENG_ENUM_VALUE) };
 
 class Light final : public Component {
 public:

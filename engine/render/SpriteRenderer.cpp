@@ -11,7 +11,7 @@ Vector2 SpriteRenderer::worldSize() const {
 }
 
 void RegisterSpriteRenderer(Registry& r) {
-    r.Enum<SpriteDrawMode>("SpriteDrawMode", {{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}});
+    r.Enum<SpriteDrawMode>("SpriteDrawMode", ENG_ENUM_NAMES(SpriteDrawMode, ENG_SPRITE_DRAW_MODES));
     r.Component<SpriteRenderer>("SpriteRenderer")
         .Base<Renderer>()
         .Field("sprite", &SpriteRenderer::sprite)

@@ -4,12 +4,14 @@
 // units while keeping the sprite's borders unscaled.
 #include <memory>
 
+#include "engine/core/EnumList.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Sprite.h"
 
 namespace eng {
 
-enum class SpriteDrawMode { Simple, Sliced, Tiled };
+#define ENG_SPRITE_DRAW_MODES(X) X(Simple) X(Sliced) X(Tiled)
+enum class SpriteDrawMode { ENG_SPRITE_DRAW_MODES(ENG_ENUM_VALUE) };
 
 class SpriteRenderer final : public Renderer {
 public:

@@ -125,8 +125,7 @@ void TweenAnimation::DOKill() {
 }
 
 void RegisterTweenAnimation(Registry& r) {
-    r.Enum<TweenAnimationType>("TweenAnimationType", {{"None", 0}, {"Move", 1}, {"LocalMove", 2}, {"Rotate", 3},
-                                                          {"LocalRotate", 4}, {"Scale", 5}, {"Color", 6}, {"Fade", 7}});
+    r.Enum<TweenAnimationType>("TweenAnimationType", ENG_ENUM_NAMES(TweenAnimationType, ENG_TWEEN_ANIMATION_TYPES));
     std::vector<std::pair<std::string, int>> eases;
     for (int e = static_cast<int>(Ease::Unset); e <= static_cast<int>(Ease::InOutBack); ++e)
         eases.emplace_back(std::string(EaseName(static_cast<Ease>(e))), e);

@@ -6,6 +6,7 @@
 // TweenVisualManager on the same object decides instead whether a later
 // enable resumes or restarts it.
 #include "engine/core/Component.h"
+#include "engine/core/EnumList.h"
 #include "engine/math/Math.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Interpolate.h"
@@ -14,9 +15,12 @@
 
 namespace eng {
 
-enum class TweenAnimationType { None, Move, LocalMove, Rotate, LocalRotate, Scale, Color, Fade };
-enum class TweenOnEnable { None, Play, Restart };
-enum class TweenOnDisable { None, Pause, Rewind };
+#define ENG_TWEEN_ANIMATION_TYPES(X) X(None) X(Move) X(LocalMove) X(Rotate) X(LocalRotate) X(Scale) X(Color) X(Fade)
+#define ENG_TWEEN_ON_ENABLE(X) X(None) X(Play) X(Restart)
+#define ENG_TWEEN_ON_DISABLE(X) X(None) X(Pause) X(Rewind)
+enum class TweenAnimationType { ENG_TWEEN_ANIMATION_TYPES(ENG_ENUM_VALUE) };
+enum class TweenOnEnable { ENG_TWEEN_ON_ENABLE(ENG_ENUM_VALUE) };
+enum class TweenOnDisable { ENG_TWEEN_ON_DISABLE(ENG_ENUM_VALUE) };
 
 class TweenAnimation : public Component {
 public:

@@ -14,8 +14,8 @@ void TweenVisualManager::OnDisable() {
 }
 
 void RegisterTweenVisualManager(Registry& r) {
-    r.Enum<TweenOnEnable>("TweenOnEnable", {{"None", 0}, {"Play", 1}, {"Restart", 2}});
-    r.Enum<TweenOnDisable>("TweenOnDisable", {{"None", 0}, {"Pause", 1}, {"Rewind", 2}});
+    r.Enum<TweenOnEnable>("TweenOnEnable", ENG_ENUM_NAMES(TweenOnEnable, ENG_TWEEN_ON_ENABLE));
+    r.Enum<TweenOnDisable>("TweenOnDisable", ENG_ENUM_NAMES(TweenOnDisable, ENG_TWEEN_ON_DISABLE));
     r.Component<TweenVisualManager>("TweenVisualManager")
         .Field("onEnableBehaviour", &TweenVisualManager::onEnableBehaviour)
         .Field("onDisableBehaviour", &TweenVisualManager::onDisableBehaviour);

@@ -44,7 +44,7 @@ void Canvas::OnDisable() {
 }
 
 void RegisterCanvas(Registry& r) {
-    r.Enum<RenderMode>("RenderMode", {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}});
+    r.Enum<RenderMode>("RenderMode", ENG_ENUM_NAMES(RenderMode, ENG_RENDER_MODES));
     r.Component<Canvas>("Canvas")
         .Field("renderMode", &Canvas::renderMode)
         .Field("sortingOrder", &Canvas::sortingOrder)

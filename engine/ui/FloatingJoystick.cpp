@@ -80,7 +80,7 @@ void FloatingJoystick::OnPointerUp(PointerEventData& e) {
 }
 
 void RegisterFloatingJoystick(Registry& r) {
-    r.Enum<AxisOptions>("AxisOptions", {{"Both", 0}, {"Horizontal", 1}, {"Vertical", 2}});
+    r.Enum<AxisOptions>("AxisOptions", ENG_ENUM_NAMES(AxisOptions, ENG_AXIS_OPTIONS));
     r.Component<FloatingJoystick>("FloatingJoystick")
         .Field("handleRange", &FloatingJoystick::handleRange)
         .Field("deadZone", &FloatingJoystick::deadZone)

@@ -9,6 +9,7 @@
 // and may write `input` to zero. A disabled stick takes no touches, and
 // disabling it while held lets go at once.
 #include "engine/core/Component.h"
+#include "engine/core/EnumList.h"
 #include "engine/core/Object.h"
 #include "engine/ui/EventData.h"
 
@@ -16,7 +17,8 @@ namespace eng {
 
 class RectTransform;
 
-enum class AxisOptions { Both, Horizontal, Vertical };
+#define ENG_AXIS_OPTIONS(X) X(Both) X(Horizontal) X(Vertical)
+enum class AxisOptions { ENG_AXIS_OPTIONS(ENG_ENUM_VALUE) };
 
 class FloatingJoystick final : public Component,
                                public IPointerDownHandler,

@@ -30,9 +30,8 @@ void Image::AppendDrawItems(UiDrawItem item, std::vector<UiDrawItem>& out) const
 }
 
 void RegisterImage(Registry& r) {
-    r.Enum<ImageType>("ImageType", {{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}, {"Filled", 3}});
-    r.Enum<FillMethod>("FillMethod",
-                       {{"Horizontal", 0}, {"Vertical", 1}, {"Radial90", 2}, {"Radial180", 3}, {"Radial360", 4}});
+    r.Enum<ImageType>("ImageType", ENG_ENUM_NAMES(ImageType, ENG_IMAGE_TYPES));
+    r.Enum<FillMethod>("FillMethod", ENG_ENUM_NAMES(FillMethod, ENG_FILL_METHODS));
     r.Component<Image>("Image")
         .Base<Graphic>()
         .Field("sprite", &Image::sprite)

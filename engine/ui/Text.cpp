@@ -15,15 +15,7 @@ void Text::AppendDrawItems(UiDrawItem item, std::vector<UiDrawItem>& out) const 
 }
 
 void RegisterText(Registry& r) {
-    r.Enum<TextAnchor>("TextAnchor", {{"UpperLeft", 0},
-                                      {"UpperCenter", 1},
-                                      {"UpperRight", 2},
-                                      {"MiddleLeft", 3},
-                                      {"MiddleCenter", 4},
-                                      {"MiddleRight", 5},
-                                      {"LowerLeft", 6},
-                                      {"LowerCenter", 7},
-                                      {"LowerRight", 8}});
+    r.Enum<TextAnchor>("TextAnchor", ENG_ENUM_NAMES(TextAnchor, ENG_TEXT_ANCHORS));
     r.Component<Text>("Text")
         .Base<Graphic>()
         .Field("text", &Text::text)

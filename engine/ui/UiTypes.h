@@ -1,15 +1,20 @@
 #pragma once
 // Small enumerations shared by the UI components (names as content spells them).
+#include "engine/core/EnumList.h"
+
 namespace eng {
 
-enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
-enum class ImageType { Simple, Sliced, Tiled, Filled };
-enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
+#define ENG_RENDER_MODES(X) X(ScreenSpaceOverlay) X(ScreenSpaceCamera) X(WorldSpace)
+#define ENG_IMAGE_TYPES(X) X(Simple) X(Sliced) X(Tiled) X(Filled)
+#define ENG_FILL_METHODS(X) X(Horizontal) X(Vertical) X(Radial90) X(Radial180) X(Radial360)
+#define ENG_TEXT_ANCHORS(X)                             \
+    X(UpperLeft) X(UpperCenter) X(UpperRight)           \
+    X(MiddleLeft) X(MiddleCenter) X(MiddleRight)        \
+    X(LowerLeft) X(LowerCenter) X(LowerRight)
+enum class RenderMode { ENG_RENDER_MODES(ENG_ENUM_VALUE) };
+enum class ImageType { ENG_IMAGE_TYPES(ENG_ENUM_VALUE) };
+enum class FillMethod { ENG_FILL_METHODS(ENG_ENUM_VALUE) };
+enum class TextAnchor { ENG_TEXT_ANCHORS(ENG_ENUM_VALUE) };
 
 // An axis-aligned rectangle: x, y is the lower-left corner.
 struct Rect {
