@@ -7,6 +7,7 @@
 #include "game/flow/FlowRegistration.h"
 #include "game/items/ItemsRegistration.h"
 #include "game/mechanisms/MechanismsRegistration.h"
+#include "game/minigames/MinigamesRegistration.h"
 #include "game/player/PlayerRegistration.h"
 #include "game/services/ServicesRegistration.h"
 #include "game/storage/StorageRegistration.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes(eng::Registry& r) {
     game::RegisterFlowTypes(r);
     game::RegisterItemsTypes(r);
     game::RegisterMechanismsTypes(r);
+    game::RegisterMinigamesTypes(r);
     game::RegisterPlayerTypes(r);
     game::RegisterServicesTypes(r);
     game::RegisterStorageTypes(r);

@@ -14,6 +14,7 @@ void RegisterBoxEndKangaroo(eng::Registry& r);
 void RegisterKangarooIntro(eng::Registry& r);
 void RegisterKangarooMovement(eng::Registry& r);
 void RegisterSetKangaroo(eng::Registry& r);
+void RegisterBoxEndGameMap2(eng::Registry& r);
 
 void RegisterEnemiesTypes(eng::Registry& r) {
     RegisterEnemyController(r);
@@ -27,6 +28,7 @@ void RegisterEnemiesTypes(eng::Registry& r) {
     RegisterKangarooIntro(r);
     RegisterKangarooMovement(r);
     RegisterSetKangaroo(r);
+    RegisterBoxEndGameMap2(r);
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@ void RegisterProps(eng::Registry& r);
 void RegisterSetSandbag(eng::Registry& r);
 void RegisterSteeringWheel(eng::Registry& r);
 void RegisterStickKangaru(eng::Registry& r);
+void RegisterBatteriesTrolley(eng::Registry& r);
+void RegisterSteeringWheelMap2(eng::Registry& r);
 
 void RegisterItemsTypes(eng::Registry& r) {
     RegisterItems(r);
@@ -25,6 +27,8 @@ void RegisterItemsTypes(eng::Registry& r) {
     RegisterSetSandbag(r);
     RegisterSteeringWheel(r);
     RegisterStickKangaru(r);
+    RegisterBatteriesTrolley(r);
+    RegisterSteeringWheelMap2(r);
 }
 
 }  // namespace game

@@ -16,4 +16,7 @@ class Pencils : public Items {};
 // A note on a wall or a table.
 class ShowPaper : public Items {};
 
+// The notice board by the trolley: picking it opens the HUD's train tutorial.
+class TutorialTrain : public Items {};
+
 }  // namespace game

@@ -1,0 +1,22 @@
+#include "game/minigames/MinigamesRegistration.h"
+
+namespace game {
+
+// Defined beside each component, in the source that implements it.
+void RegisterControlTrain(eng::Registry& r);
+void RegisterBoxColliderHeadTrain(eng::Registry& r);
+void RegisterBoxOpenRoadTrain(eng::Registry& r);
+void RegisterBoxTrainColliderEnemy(eng::Registry& r);
+void RegisterBoxActiveTutorialTrain(eng::Registry& r);
+void RegisterRoadNN(eng::Registry& r);
+
+void RegisterMinigamesTypes(eng::Registry& r) {
+    RegisterControlTrain(r);
+    RegisterBoxColliderHeadTrain(r);
+    RegisterBoxOpenRoadTrain(r);
+    RegisterBoxTrainColliderEnemy(r);
+    RegisterBoxActiveTutorialTrain(r);
+    RegisterRoadNN(r);
+}
+
+}  // namespace game
