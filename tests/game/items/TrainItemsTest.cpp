@@ -114,6 +114,7 @@ TEST(BatteriesTrolley, PickingTheFirstBatteryWakesTheKangarooWithALookAtItsDen) 
 
     battery->PickBatteriesTrolley();
     EXPECT_TRUE(r.RewardsShown()) << "one held, two to place";
+    r.CloseRewards();  // the offer holds the game still while it is up
     EXPECT_FALSE(battery->gameObject()->activeSelf());
     EXPECT_TRUE(kangaroo->activeSelf());
     EXPECT_TRUE(cam->activeSelf());
@@ -127,7 +128,6 @@ TEST(BatteriesTrolley, PickingTheFirstBatteryWakesTheKangarooWithALookAtItsDen) 
     r.Seconds(0.5f);
     EXPECT_FLOAT_EQ(r.gc->cameraBrain->defaultBlendTime, 0.0f);
 
-    r.CloseRewards();
     auto* second = r.Item<BatteriesTrolley>("BatteryB");
     second->typeItem = TypeItem::BATTERIESTROLLEY;
     second->nameReward = "TrolleyBatteries";
