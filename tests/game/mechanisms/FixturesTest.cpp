@@ -3,6 +3,8 @@
 #include "../items/ItemRig.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Light.h"
+#include "game/flow/MapController.h"
+#include "game/mechanisms/BoxAnimDoor.h"
 #include "game/mechanisms/BoxCloseDoor.h"
 #include "game/mechanisms/BoxRotAndMoveDoor.h"
 #include "game/mechanisms/ChangeLampMove.h"
@@ -113,4 +115,37 @@ TEST(DoorTriggers, CloseDoorFiresOnceAndBurstDoorsHeedOnlyMonsters) {
         EXPECT_EQ(animator->enabled(), kind == TypeBox::MOVE);
         EXPECT_EQ(door->boxCollider->enabled(), kind != TypeBox::MOVE);
     }
+}
+
+TEST(DoorTriggers, DoubleDoorSlidesApartAfterItsSoundAndSwitchesTheRoomMusic) {
+    ItemRig r("anim-door");
+    GameObject* mapObj = r.Obj("Map");
+    auto* map = mapObj->AddComponent<MapController>();
+    r.w().FinishConstruction(mapObj);
+    r.gc->mapController = map;
+    map->bGMRoomFlower = true;
+    GameObject* go = r.Obj("LeafDoor");
+    go->AddComponent<BoxCollider>()->isTrigger = true;
+    auto* door = go->AddComponent<BoxAnimDoor>();
+    door->door = {r.Leaf("LeafA", {0, 0, 0}), r.Leaf("LeafB", {0, 0, 0})};
+    door->distanceMove = 1.4f;
+    door->timeMove = 1.0f;
+    door->playBGLeaf = true;
+    r.w().FinishConstruction(go);
+
+    door->OnTriggerEnter(*Toucher(r, "Enemy"));
+    EXPECT_TRUE(go->GetComponent<BoxCollider>()->enabled());
+    door->OnTriggerEnter(*Toucher(r, "Player"));
+    EXPECT_FALSE(go->GetComponent<BoxCollider>()->enabled());
+    EXPECT_FALSE(map->bGMRoomFlower);
+    EXPECT_TRUE(map->bGMRoomLeaf);
+    r.Seconds(0.45f);
+    EXPECT_FALSE(r.Heard("OpenDoor"));
+    r.Seconds(0.1f);
+    EXPECT_TRUE(r.Heard("OpenDoor"));
+    r.Seconds(1.0f);  // 1.55 s: moving
+    EXPECT_LT(door->door[0]->localPosition().z, 0.0f);
+    r.Seconds(1.0f);
+    EXPECT_NEAR(door->door[0]->localPosition().z, -1.4f, 1e-3f);
+    EXPECT_NEAR(door->door[1]->localPosition().z, 1.4f, 1e-3f);
 }
