@@ -102,6 +102,7 @@ public:
 private:
     struct Subscriptions;
 
+    void OnImpressionData(const std::shared_ptr<const ImpressionData>& data);
     void OnAppOpenAdLoaded(std::shared_ptr<AppOpenAd> ad, std::optional<MobileAdError> error);
     void RegisterAppOpenHandlers(AppOpenAd& ad);
     void OnConsentFormDismissed(std::optional<FormError> error);
