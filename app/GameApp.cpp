@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Mesh.h"
+#include "app/SdkProviders.h"
 #include "engine/services/Services.h"
 
 namespace app {
@@ -64,7 +65,12 @@ bool GameApp::Boot(std::string& error) {
         error = flags.errors.front();
         return false;
     }
-    services_ = std::make_unique<eng::Services>(std::move(settings));
+    const eng::ServiceProviders providers = GameSdkProviders();
+    if (const auto unknown = providers.Unknown(settings); !unknown.empty()) {
+        error = unknown.front();
+        return false;
+    }
+    services_ = std::make_unique<eng::Services>(std::move(settings), providers);
     world_ = std::make_unique<eng::World>();
     world_->MakeCurrent();
     eng::StartEngineSystems(*world_);

@@ -26,7 +26,7 @@ public:
 
     eng::World& world() { return *world_; }
     const Options& options() const { return options_; }
-    // The local SDKs of this run (null before Boot).
+    // The SDKs of this run (null before Boot).
     eng::Services* services() { return services_.get(); }
 
 private:

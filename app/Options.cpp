@@ -87,7 +87,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         else if (a == "--trace") o.trace = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--offline" || a == "--no-fill" || a == "--ads-off") o.serviceArgs.push_back(a);
-        else if (a == "--ad-load-delay" || a == "--viewer" || a == "--consent" || a == "--remote") {
+        else if (a == "--ad-load-delay" || a == "--viewer" || a == "--consent" || a == "--remote" ||
+                 a == "--sdk") {
             if (!value(v)) return std::nullopt;
             // The services' settings own these values; ask them whether this one is good.
             eng::ServiceSettings check;

@@ -27,7 +27,7 @@ struct Options {
     std::vector<Screenshot> screenshots;  // taken by the window as it presents
     std::string size = "1280x720";
     // Every services flag as given (--offline, --no-fill, --ads-off, --remote,
-    // --ad-load-delay, --viewer, --consent), checked here and handed to the
+    // --ad-load-delay, --viewer, --consent, --sdk), checked here and handed to the
     // services' settings at boot, which own their meaning.
     std::vector<std::string> serviceArgs;
 };

@@ -3,6 +3,7 @@
 // impression data of every ad shown. Events reach their handlers on the main
 // thread.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/services/AdTypes.h"
@@ -66,6 +67,10 @@ public:
     virtual void LoadRewardedVideo() = 0;
     virtual bool IsRewardedVideoAvailable() const = 0;
     virtual void ShowRewardedVideo() = 0;
+
+    // Where a banner is on screen now, if anywhere: the window draws the local
+    // one; an SDK that draws its own reports it so the window leaves it room.
+    virtual std::optional<BannerPosition> VisibleBanner() const = 0;
 
     ServiceEvent<> initCompleted;
     // Null when the impression carries no data.

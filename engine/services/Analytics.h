@@ -41,6 +41,9 @@ public:
     virtual bool AnalyticsCollectionEnabled() const = 0;
     virtual void LogEvent(const std::string& name) = 0;
     virtual void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) = 0;
+    // Blocks until the continuations of the dependency checks started so far
+    // have run; the hub calls it before it goes away.
+    virtual void WaitForDependencyChecks() = 0;
 };
 
 }  // namespace eng

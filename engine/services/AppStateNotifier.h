@@ -14,6 +14,9 @@ class AppStateNotifier {
 public:
     virtual ~AppStateNotifier() = default;
     virtual AppState Current() const = 0;
+    // The platform reports the app going to the background or coming back
+    // (on the desktop, the window losing or regaining the player).
+    virtual void SetState(AppState state) = 0;
 
     ServiceEvent<AppState> appStateChanged;  // main thread
     ServiceEvent<bool> applicationPaused;    // main thread; true when paused

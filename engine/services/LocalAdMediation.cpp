@@ -97,6 +97,8 @@ void LocalAdMediation::StartLoad(Format& format, std::function<void()> onReady,
         return;
     }
     format.state = LoadState::Loading;
+    // What the network is told: personalised ads only with the user's consent.
+    Log::Debug(std::string("AdMediation: ad request, personalised=") + (consent_.value_or(false) ? "true" : "false"));
     format.timer = ctx_.timers.After(ctx_.clock.Now(), ctx_.settings.loadDelaySeconds,
                                      [this, &format, onReady = std::move(onReady), onFailed = std::move(onFailed)] {
         format.timer = 0;

@@ -42,8 +42,8 @@ public:
     bool IsRewardedVideoAvailable() const override;
     void ShowRewardedVideo() override;
 
-    // What a window draws: the banner strip while one is loaded and shown.
-    std::optional<BannerPosition> VisibleBanner() const;
+    // The banner strip while one is loaded and shown.
+    std::optional<BannerPosition> VisibleBanner() const override;
     std::optional<bool> Consent() const { return consent_; }
     bool Initialized() const { return initialized_; }
 

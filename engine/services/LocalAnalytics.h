@@ -30,8 +30,7 @@ public:
     void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) override;
 
     const std::filesystem::path& File() const { return file_.File(); }
-    // Blocks until every dependency check started so far has finished.
-    void WaitForDependencyChecks();
+    void WaitForDependencyChecks() override;
 
 private:
     ServiceContext ctx_;

@@ -12,7 +12,7 @@ public:
     AppState Current() const override { return state_; }
     // Going to the background pauses the app and coming back resumes it;
     // reporting the state it is already in tells nobody anything.
-    void SetState(AppState state);
+    void SetState(AppState state) override;
 
 private:
     MainThreadPoster poster_;

@@ -1,5 +1,6 @@
 #include "engine/services/LocalConsentPlatform.h"
 
+#include "engine/services/AdditionalConsent.h"
 #include "engine/services/FullScreenPresenter.h"
 #include "engine/services/ServiceClock.h"
 #include "engine/services/ServiceSettings.h"
@@ -20,9 +21,14 @@ const char* ToString(ConsentStatus s) {
     return "?";
 }
 
-std::string LocalConsentPlatform::AcceptedString() const { return "2~" + ctx_.settings.consentProviderIds + "~dv."; }
+std::vector<int> LocalConsentPlatform::ProviderIds() const {
+    // The settings reader has checked the list.
+    return AdditionalConsent::ParseIds(ctx_.settings.consentProviderIds).value_or(std::vector<int>{});
+}
 
-std::string LocalConsentPlatform::DeclinedString() const { return "2~~dv." + ctx_.settings.consentProviderIds; }
+std::string LocalConsentPlatform::AcceptedString() const { return AdditionalConsent{2, ProviderIds(), {}}.ToString(); }
+
+std::string LocalConsentPlatform::DeclinedString() const { return AdditionalConsent{2, {}, ProviderIds()}.ToString(); }
 
 ConsentStatus LocalConsentPlatform::Status() const {
     LogSdkCall(kSdk, "Status");

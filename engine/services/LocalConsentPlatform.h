@@ -1,7 +1,10 @@
 #pragma once
 // A consent platform that asks through the full-screen presenter (a window
 // shows the form; headless, the scripted answer decides) and stores its
-// additional-consent string in the device's preference store.
+// additional-consent string in the device's preference store (on iOS, the
+// user defaults the engine's key-value store reads).
+#include <vector>
+
 #include "engine/services/ConsentPlatform.h"
 #include "engine/services/PreferenceStore.h"
 #include "engine/services/ServiceContext.h"
@@ -23,12 +26,13 @@ public:
     bool CanRequestAds() const override;
     ConsentStatus Status() const override;
 
-    // The strings a completed form stores (version 2 of the additional-consent
-    // format: consented providers, then the disclosed ones).
+    // The strings a completed form stores: every listed provider consented
+    // to, or every one only disclosed.
     std::string AcceptedString() const;
     std::string DeclinedString() const;
 
 private:
+    std::vector<int> ProviderIds() const;
     void Answer(bool accepted, const Completion& onDismissed);
     void Complete(const Completion& done, std::optional<FormError> error);
 

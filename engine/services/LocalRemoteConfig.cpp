@@ -86,14 +86,18 @@ void LocalRemoteConfig::FinishFetch(const TaskContinuation& continuation) {
 
 void LocalRemoteConfig::ActivateAsync(TaskContinuation continuation) {
     LogSdkCall(kSdk, "ActivateAsync");
-    // The values switch over at the call; only the completion is delivered
-    // later. Callers read values right after starting the activation.
-    const bool changed = fetchedPending_ && fetched_ != active_;
-    if (fetchedPending_) active_ = fetched_;
-    fetchedPending_ = false;
-    ServiceTask task;
-    task.result = changed;
-    Finish(continuation, task);
+    // As with the service's own SDK, the fetched values become the active ones
+    // on a later frame, and the completion follows: a read right after the
+    // call still sees the values active before it.
+    ctx_.timers.After(ctx_.clock.Now(), 0.0, [this, continuation = std::move(continuation)] {
+        const bool changed = fetchedPending_ && fetched_ != active_;
+        if (fetchedPending_) active_ = fetched_;
+        fetchedPending_ = false;
+        LogSdkEvent(kSdk, "activation completed", changed ? "values changed" : "nothing new");
+        ServiceTask task;
+        task.result = changed;
+        Finish(continuation, task);
+    });
 }
 
 ConfigInfo LocalRemoteConfig::Info() const {

@@ -1,7 +1,7 @@
 #pragma once
 // Remote configuration served from the settings: a fetch takes the load delay,
 // fails without network, can be throttled, and fills the fetched set, which
-// activation makes the active one.
+// activation makes the active one on the next frame.
 #include <map>
 #include <optional>
 

@@ -9,10 +9,22 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/services/AdditionalConsent.h"
 
 namespace eng {
 
 using json = nlohmann::json;
+
+bool ServiceSettings::IsSdkKind(const std::string& kind) {
+    for (const char* k : {kSdkMediation, kSdkMobileAds, kSdkAnalytics, kSdkRemoteConfig, kSdkSocial, kSdkAttribution})
+        if (kind == k) return true;
+    return false;
+}
+
+std::string ServiceSettings::Provider(const std::string& kind) const {
+    const auto it = providers.find(kind);
+    return it == providers.end() ? "local" : it->second;
+}
 
 const char* ToString(ViewerScript v) {
     switch (v) {
@@ -111,6 +123,16 @@ const std::map<std::string, Reader>& Readers() {
         {"attributionSourceId", Field(&ServiceSettings::attributionSourceId)},
         {"adNetworkName", Field(&ServiceSettings::adNetworkName)},
         {"platform", EnumField(&ServiceSettings::platform, kPlatformNames)},
+        {"providers",
+         [](ServiceSettings& s, const json& v) {
+             if (!v.is_object()) return false;
+             for (const auto& [kind, name] : v.items()) {
+                 if (!ServiceSettings::IsSdkKind(kind) || !name.is_string() || name.get<std::string>().empty())
+                     return false;
+             }
+             for (const auto& [kind, name] : v.items()) s.providers[kind] = name.get<std::string>();
+             return true;
+         }},
         {"offline", Field(&ServiceSettings::offline)},
         {"noFill", Field(&ServiceSettings::noFill)},
         {"adsOff", Field(&ServiceSettings::adsOff)},
@@ -135,7 +157,12 @@ const std::map<std::string, Reader>& Readers() {
         {"consentRequired", Field(&ServiceSettings::consentRequired)},
         {"consentAnswer", EnumField(&ServiceSettings::consentAnswer, kConsentNames)},
         {"consentUpdateFails", Field(&ServiceSettings::consentUpdateFails)},
-        {"consentProviderIds", Field(&ServiceSettings::consentProviderIds)},
+        {"consentProviderIds",
+         [](ServiceSettings& s, const json& v) {
+             if (!v.is_string() || !AdditionalConsent::ParseIds(v.get<std::string>())) return false;
+             s.consentProviderIds = v.get<std::string>();
+             return true;
+         }},
         {"interstitialRevenue", Field(&ServiceSettings::interstitialRevenue)},
         {"rewardedRevenue", Field(&ServiceSettings::rewardedRevenue)},
         {"bannerRevenue", Field(&ServiceSettings::bannerRevenue)},
@@ -219,6 +246,17 @@ ServiceSettings::CommandLineResult ServiceSettings::ApplyCommandLine(const std::
                 continue;
             }
             remoteValues[v->substr(0, eq)] = v->substr(eq + 1);
+        } else if (flag == "--sdk") {
+            const auto v = value();
+            if (!v) continue;
+            const size_t eq = v->find('=');
+            const std::string kind = v->substr(0, eq);
+            if (eq == std::string::npos || eq + 1 == v->size() || !IsSdkKind(kind)) {
+                result.errors.push_back("--sdk expects KIND=NAME with KIND one of mediation, mobileAds, analytics, "
+                                        "remoteConfig, social, attribution; got \"" + *v + "\"");
+                continue;
+            }
+            providers[kind] = v->substr(eq + 1);
         } else if (flag == "--ad-load-delay") {
             const auto v = value();
             if (v && !ParseSeconds(*v, loadDelaySeconds))
@@ -245,7 +283,8 @@ const char* ServiceSettings::CommandLineHelp() {
            "  --remote KEY=VALUE      a remote configuration value (repeatable)\n"
            "  --ad-load-delay SECONDS how long ad loads and fetches take\n"
            "  --viewer watch|close|never  what the scripted viewer does with an ad\n"
-           "  --consent accept|decline|error  the scripted answer to the consent form\n";
+           "  --consent accept|decline|error  the scripted answer to the consent form\n"
+           "  --sdk KIND=NAME         the provider of one kind of SDK (default: local)\n";
 }
 
 }  // namespace eng

@@ -24,6 +24,15 @@ const char* ToString(ConsentAnswer a);
 struct ServiceSettings {
     static constexpr const char* kFileName = "services.json";
 
+    // The kinds of SDK a provider can be chosen for (see ServiceProviders.h).
+    static constexpr const char* kSdkMediation = "mediation";
+    static constexpr const char* kSdkMobileAds = "mobileAds";  // app-open ads, consent, app state
+    static constexpr const char* kSdkAnalytics = "analytics";
+    static constexpr const char* kSdkRemoteConfig = "remoteConfig";
+    static constexpr const char* kSdkSocial = "social";
+    static constexpr const char* kSdkAttribution = "attribution";
+    static bool IsSdkKind(const std::string& kind);
+
     std::filesystem::path dataDirectory;
 
     // SDK configuration.
@@ -35,6 +44,9 @@ struct ServiceSettings {
     std::string attributionSourceId = "local_mediation_sdk";
     std::string adNetworkName = "local_network";
     DevicePlatform platform = DevicePlatform::Android;
+    // The provider chosen per SDK kind; a kind not named here is "local".
+    std::map<std::string, std::string> providers;
+    std::string Provider(const std::string& kind) const;
 
     // Run switches.
     bool offline = false;  // no network reachability
@@ -63,7 +75,7 @@ struct ServiceSettings {
     bool consentRequired = true;  // the device is in a region where consent is asked
     ConsentAnswer consentAnswer = ConsentAnswer::Accept;
     bool consentUpdateFails = false;
-    std::string consentProviderIds = "2878";  // additional-consent providers listed in the form
+    std::string consentProviderIds = "2878";  // additional-consent providers listed in the form, dot-separated
 
     // Revenue the local network reports per impression, in USD.
     double interstitialRevenue = 0.004;
@@ -89,7 +101,8 @@ struct ServiceSettings {
     };
     // Consumes the flags of this layer: --offline, --no-fill, --ads-off,
     // --remote KEY=VALUE, --ad-load-delay SECONDS, --viewer watch|close|never,
-    // --consent accept|decline|error. "--flag=value" works as well.
+    // --consent accept|decline|error, --sdk KIND=NAME. "--flag=value" works
+    // as well.
     CommandLineResult ApplyCommandLine(const std::vector<std::string>& args);
     static const char* CommandLineHelp();
 };

@@ -1,9 +1,10 @@
 #pragma once
-// The hub of the local SDKs: one of each, created by the runner from the
-// settings and ticked once per frame with real (unscaled) seconds. SDK
-// callbacks are posted to the main-thread queue and reach game code when the
-// frame loop drains it; the one exception is the analytics dependency check,
-// whose continuation runs on a worker thread.
+// The hub of the SDKs: one of each kind, made by the provider the settings
+// choose (the local one unless told otherwise), created by the runner and
+// ticked once per frame with real (unscaled) seconds. SDK callbacks are posted
+// to the main-thread queue and reach game code when the frame loop drains it;
+// the one exception is the analytics dependency check, whose continuation runs
+// on a worker thread.
 #include <memory>
 #include <optional>
 
@@ -18,21 +19,21 @@
 #include "engine/services/PreferenceStore.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/services/ServiceClock.h"
+#include "engine/services/ServiceProviders.h"
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/Social.h"
 
 namespace eng {
 
-class LocalAdMediation;
-class LocalAppStateNotifier;
-class LocalAnalytics;
-struct ServiceContext;
-
 class Services {
 public:
     // Creates the data directory if needed. The newest hub is the one
-    // Current() answers until it is destroyed.
+    // Current() answers until it is destroyed. A provider the settings name
+    // that `providers` does not know is logged and the local one used instead
+    // (the runner checks the names before it gets here).
     explicit Services(ServiceSettings settings, WallTime start = std::chrono::system_clock::now());
+    Services(ServiceSettings settings, const ServiceProviders& providers,
+             WallTime start = std::chrono::system_clock::now());
     ~Services();
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
@@ -72,19 +73,22 @@ public:
 
 private:
     ServiceContext Context();
+    void MakeSdks(const ServiceProviders& providers);
 
     ServiceSettings settings_;
     std::shared_ptr<int> alive_;
     ServiceClock clock_;
     ServiceTimers timers_;
     FullScreenPresenter presenter_;
+    // The device itself: its network (pulled by the runner or a test) and its
+    // preference store. These are the platform's, not an SDK's.
     std::unique_ptr<LocalNetworkReachability> network_;
     std::unique_ptr<PreferenceStore> preferences_;
-    std::unique_ptr<LocalAppStateNotifier> appState_;
-    std::unique_ptr<LocalAdMediation> mediation_;
+    std::unique_ptr<AppStateNotifier> appState_;
+    std::unique_ptr<AdMediation> mediation_;
     std::unique_ptr<MobileAds> mobileAds_;
     std::unique_ptr<ConsentPlatform> consent_;
-    std::unique_ptr<LocalAnalytics> analytics_;
+    std::unique_ptr<Analytics> analytics_;
     std::unique_ptr<RemoteConfig> remote_;
     std::unique_ptr<Social> social_;
     std::unique_ptr<AdRevenueAttribution> attribution_;

@@ -383,6 +383,21 @@ bool KeyValueStore::saved() const {
     return impl_->persistent && impl_->pending.empty();
 }
 
+void KeyValueStore::DeleteKey(std::string_view key) {
+    std::lock_guard lock(impl_->mutex);
+    if (auto it = impl_->pending.find(key); it != impl_->pending.end()) impl_->pending.erase(it);
+    if (!impl_->db) return;
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(impl_->db, "DELETE FROM kv WHERE k = ?1", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_step(stmt);
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        Log::Error("key-value store " + impl_->path + ": deleting '" + std::string(key) + "' failed: " + sqlite3_errstr(rc));
+}
+
 const std::string& KeyValueStore::path() const { return impl_->path; }
 
 bool KeyValueStore::persistent() const { return impl_->persistent; }

@@ -38,6 +38,9 @@ public:
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
+    // Afterwards the key reads as missing (a value held back by a failed write
+    // goes as well).
+    void DeleteKey(std::string_view key);
 
     const std::string& path() const;
     // False when the store fell back to memory and writes will not survive.

@@ -54,7 +54,10 @@ void LoadingManager::OnDisable() {
     closeOpenAdsSubscription_ = 0;
 }
 
-bool LoadingManager::CanShowOpenAds() const { return ManagerAds::ins && ManagerAds::ins->IsAdAvailable(); }
+bool LoadingManager::CanShowOpenAds() const {
+    ManagerAds* ads = ManagerAds::ins;
+    return ads && !ads->checkNotShowAds && ads->IsAdAvailable();
+}
 
 void LoadingManager::AskOpenAds() {
     ManagerAds::ins->ShowAppOpenAd();

@@ -1,5 +1,7 @@
 #include "game/services/ConfigFireBaseRemote.h"
 
+#include <optional>
+
 #include "engine/services/Services.h"
 #include "game/services/ManagerAds.h"
 
@@ -56,11 +58,14 @@ void ConfigFireBaseRemote::FetchComplete(const ServiceTask& fetchTask) {
                 Log::Debug("Fetch failed for unknown reason");
             break;
         case LastFetchStatus::Success:
-            remote.ActivateAsync([](const ServiceTask&) {
+            // The SDK switches to the fetched values only once the activation
+            // has completed; ShowData below reads the values active before it.
+            remote.ActivateAsync([self = Ref<ConfigFireBaseRemote>(this)](const ServiceTask&) {
                 Services* hub = Services::Current();
                 if (!hub) return;
                 Log::Debug("Remote data loaded and ready (last fetch time " +
                            FormatWallTime(hub->Remote().Info().fetchTime) + ").");
+                if (self) self->ShowData();
             });
             break;
     }
@@ -77,14 +82,21 @@ void ConfigFireBaseRemote::FetchComplete(const ServiceTask& fetchTask) {
 void ConfigFireBaseRemote::ShowData() {
     Services* s = Services::Current();
     if (!s) return;
-    // Stored as served: the service is trusted for these two numbers.
-    const int64_t timeShowAds = s->Remote().GetValue(kKeyTimeShowAds).LongValue();
-    Log::Debug("Time_Show_Ads: " + std::to_string(timeShowAds));
-    const int64_t timeRecall = s->Remote().GetValue(kKeyTimeRecallCMP).LongValue();
-    if (ManagerAds::ins) {
-        ManagerAds::ins->timeShowAds = static_cast<float>(timeShowAds);
-        ManagerAds::ins->timeRecallCMP_Admob = static_cast<float>(timeRecall);
-    }
+    // Stored as served: the service is trusted for these two numbers. A key the
+    // SDK holds no value for (on a first start, before the activation has
+    // completed) reads as 0, which would unpace the interstitials: the ad
+    // manager keeps its own value until one is served.
+    auto served = [s](const char* key) -> std::optional<int64_t> {
+        const ConfigValue value = s->Remote().GetValue(key);
+        if (value.source == ValueSource::StaticValue) return std::nullopt;
+        return value.LongValue();
+    };
+    const std::optional<int64_t> timeShowAds = served(kKeyTimeShowAds);
+    Log::Debug("Time_Show_Ads: " + (timeShowAds ? std::to_string(*timeShowAds) : std::string("no value active yet")));
+    const std::optional<int64_t> timeRecall = served(kKeyTimeRecallCMP);
+    if (!ManagerAds::ins) return;
+    if (timeShowAds) ManagerAds::ins->timeShowAds = static_cast<float>(*timeShowAds);
+    if (timeRecall) ManagerAds::ins->timeRecallCMP_Admob = static_cast<float>(*timeRecall);
 }
 
 void RegisterConfigFireBaseRemote(eng::Registry& r) {

@@ -105,6 +105,17 @@ private:
     void OnImpressionData(const std::shared_ptr<const ImpressionData>& data);
     void OnAppOpenAdLoaded(std::shared_ptr<AppOpenAd> ad, std::optional<MobileAdError> error);
     void RegisterAppOpenHandlers(AppOpenAd& ad);
+    // What the stored consent string says: whether the player has answered
+    // (a well-formed string is stored) and whether the answer is consent for
+    // the mediation partner.
+    struct CMPAnswer {
+        bool answered = false;
+        bool consent = false;
+    };
+    CMPAnswer ReadCMPAnswer(bool log) const;
+    bool HasCMPAnswer() const;
+    void FreezeForConsentForm();
+    void UnfreezeAfterConsentForm();
     void OnConsentFormDismissed(std::optional<FormError> error);
     void SubscribeMediation();
     void SubscribeBanner();
@@ -119,6 +130,7 @@ private:
     std::unique_ptr<Subscriptions> subscriptions_;
     Services* subscribedTo_ = nullptr;
     int appStateSubscription_ = 0;
+    bool consentFormFroze_ = false;  // this manager set the time scale to 0 for the form
 };
 
 }  // namespace game

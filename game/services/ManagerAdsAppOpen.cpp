@@ -86,6 +86,10 @@ Sequence ManagerAds::IeReLoadAdOpen() {
 bool ManagerAds::IsAdAvailable() const { return appOpenAd && appOpenAd->CanShowAd(); }
 
 void ManagerAds::ShowAppOpenAd() {
+    if (checkNotShowAds) {
+        Log::Debug("App open ad not shown: advertising is switched off.");
+        return;
+    }
     if (IsAdAvailable()) {
         Log::Debug("Showing app open ad.");
         appOpenAd->Show();

@@ -25,11 +25,15 @@ void ManagerAds::SubscribeBanner() {
     });
 }
 
+// With advertising switched off no banner is requested at all: a banner
+// shows as soon as it has loaded.
 void ManagerAds::LoadBanner() {
+    if (checkNotShowAds) return;
     if (Services* s = sdk()) s->Mediation().LoadBanner(BannerSize::Banner, bannerPosition);
 }
 
 void ManagerAds::ShowBanner() {
+    if (checkNotShowAds) return;
     if (Services* s = sdk()) s->Mediation().DisplayBanner();
 }
 

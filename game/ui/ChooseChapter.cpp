@@ -51,6 +51,12 @@ void ChooseChapter::UpdateCounterText() {
 void ChooseChapter::LoadGame() {
     if (!m_unlock) {
         if (!ManagerAds::ins) return;
+        // With advertising off every request counts as a watched video, as
+        // the other rewarded offers grant theirs without one.
+        if (ManagerAds::ins->checkNotShowAds) {
+            RewardOpenMap();
+            return;
+        }
         Ref<ChooseChapter> self(this);
         ManagerAds::ins->ShowRewarded([self](bool success) {
             if (success && self) self->RewardOpenMap();

@@ -1,6 +1,8 @@
 #include "ServicesFixture.h"
+#include "engine/services/AdditionalConsent.h"
 #include "engine/services/JsonPreferenceStore.h"
 #include "engine/services/LocalConsentPlatform.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace eng::testing {
 namespace {
@@ -121,6 +123,56 @@ TEST_F(ConsentTest, FailuresAndRegionsWithoutConsent) {
         EXPECT_FALSE(StoredOnDisk());
         EXPECT_EQ(hub.Consent().CanRequestAds(), c.status == ConsentStatus::NotRequired);
     }
+}
+
+TEST(AdditionalConsent, ParsesTheFormatAndRejectsAnythingElse) {
+    struct Case {
+        const char* text;
+        bool valid;
+        std::vector<int> consented;
+        std::vector<int> disclosed;
+    };
+    const Case cases[] = {
+        {"2~2878~dv.", true, {2878}, {}},
+        {"2~~dv.2878", true, {}, {2878}},
+        {"2~1.35.2878~dv.9.21", true, {1, 35, 2878}, {9, 21}},
+        {"1~2878.89", true, {2878, 89}, {}},
+        {"1~", true, {}, {}},
+        {"", false, {}, {}},
+        {"2878", false, {}, {}},          // an id alone is no answer
+        {"2~2878", false, {}, {}},        // version 2 lists the disclosed ids
+        {"1~2878~dv.", false, {}, {}},    // version 1 does not
+        {"2~2878~2878", false, {}, {}},
+        {"2~28a78~dv.", false, {}, {}},
+        {"2~2878..5~dv.", false, {}, {}},
+        {"2~-2878~dv.", false, {}, {}},
+        {"3~2878~dv.", false, {}, {}},
+        {"x~2878~dv.", false, {}, {}},
+        {"2~2878~dv.~", false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto parsed = AdditionalConsent::Parse(c.text);
+        ASSERT_EQ(parsed.has_value(), c.valid);
+        if (!parsed) continue;
+        EXPECT_EQ(parsed->consented, c.consented);
+        EXPECT_EQ(parsed->disclosed, c.disclosed);
+        EXPECT_EQ(parsed->ToString(), c.text);
+    }
+    EXPECT_TRUE(AdditionalConsent::Parse("2~1.2878~dv.")->Consents(2878));
+    EXPECT_FALSE(AdditionalConsent::Parse("2~28789~dv.2878")->Consents(2878));
+}
+
+TEST_F(ConsentTest, OnIosTheAnswerGoesToTheKeyValueStore) {
+    Services& hub = Start([](ServiceSettings& s) { s.platform = DevicePlatform::Ios; });
+    UpdateInfo();
+    ShowForm();
+    Run(1.0);
+    EXPECT_EQ(KeyValueStore(dir_.string()).GetString(ConsentPlatform::kAdditionalConsentKey), "2~2878~dv.");
+    EXPECT_FALSE(StoredOnDisk());  // not in the Android preference file
+
+    hub.Consent().Reset();
+    EXPECT_FALSE(KeyValueStore(dir_.string()).HasKey(ConsentPlatform::kAdditionalConsentKey));
 }
 
 TEST_F(ConsentTest, PreferenceFileSurvivesRestartsAndDamage) {

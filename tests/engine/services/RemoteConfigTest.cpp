@@ -24,22 +24,25 @@ TEST_F(RemoteConfigTest, FetchThenActivateServesTheConfiguredValues) {
     EXPECT_EQ(info.lastFetchStatus, LastFetchStatus::Success);
     EXPECT_EQ(FormatWallTime(info.fetchTime), "2026-01-01 00:00:06 UTC");
 
-    // Fetched values count only once activated; the switch happens at the call.
+    // Fetched values count only once activated, and the activation completes
+    // on a later frame.
     EXPECT_EQ(hub.Remote().GetValue("Time_Show_Ads").LongValue(), 0);
     std::optional<ServiceTask> activation;
     hub.Remote().ActivateAsync([&](const ServiceTask& t) { activation = t; });
+    MainThread::Drain();
+    EXPECT_EQ(hub.Remote().GetValue("Time_Show_Ads").source, ValueSource::StaticValue);
+    EXPECT_FALSE(activation);
+    Run(kStep);
+    ASSERT_TRUE(activation);
+    EXPECT_TRUE(activation->result);
     EXPECT_EQ(hub.Remote().GetValue("Time_Show_Ads").LongValue(), 45);
     EXPECT_EQ(hub.Remote().GetValue("Time_Show_Ads").source, ValueSource::RemoteValue);
     EXPECT_EQ(hub.Remote().GetValue("isTimeRecallCMP").LongValue(), 120);
     EXPECT_EQ(hub.Remote().GetValue("missing").source, ValueSource::StaticValue);
-    EXPECT_FALSE(activation);
-    MainThread::Drain();
-    ASSERT_TRUE(activation);
-    EXPECT_TRUE(activation->result);
 
     // Nothing new fetched: activating again changes nothing.
     hub.Remote().ActivateAsync([&](const ServiceTask& t) { activation = t; });
-    MainThread::Drain();
+    Run(kStep);
     EXPECT_FALSE(activation->result);
 }
 
@@ -61,6 +64,7 @@ TEST_F(RemoteConfigTest, ThrottledAndOfflineFetchesFailWithTheirReason) {
     EXPECT_EQ(info.lastFetchStatus, LastFetchStatus::Failure);
     EXPECT_EQ(info.lastFetchFailureReason, FetchFailureReason::Error);
     hub_->Remote().ActivateAsync({});
+    Run(kStep);
     EXPECT_EQ(hub_->Remote().GetValue("Time_Show_Ads").LongValue(), 0);  // nothing was fetched
 
     // The network coming back lets the next fetch through.

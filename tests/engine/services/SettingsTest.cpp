@@ -18,6 +18,8 @@ TEST_F(SettingsTest, FileOverridesDefaultsAndBadValuesAreSkipped) {
         "loadDelaySeconds": 0.5,
         "viewer": "close",
         "noFill": "yes",
+        "providers": { "analytics": "vendor" },
+        "consentProviderIds": "2878.x",
         "unknownKey": 1
     })";
     const ServiceSettings s = ServiceSettings::Load(dir_);
@@ -34,6 +36,10 @@ TEST_F(SettingsTest, FileOverridesDefaultsAndBadValuesAreSkipped) {
     EXPECT_EQ(s.viewer, ViewerScript::CloseEarly);
     EXPECT_FALSE(s.noFill);
     EXPECT_TRUE(Log::Contains("bad value for \"noFill\""));
+    EXPECT_EQ(s.Provider(ServiceSettings::kSdkAnalytics), "vendor");
+    EXPECT_EQ(s.Provider(ServiceSettings::kSdkMediation), "local");
+    EXPECT_EQ(s.consentProviderIds, "2878");  // not a list of ids
+    EXPECT_TRUE(Log::Contains("bad value for \"consentProviderIds\""));
     EXPECT_TRUE(Log::Contains("unknown key \"unknownKey\""));
 
     std::ofstream(dir_ / ServiceSettings::kFileName) << "[1, 2";
@@ -49,7 +55,8 @@ TEST_F(SettingsTest, CommandLineFlags) {
     ServiceSettings s;
     const auto result = s.ApplyCommandLine({"--offline", "--no-fill", "--ads-off", "--remote", "Time_Show_Ads=45",
                                             "--remote=isTimeRecallCMP=300", "--ad-load-delay", "2.5",
-                                            "--viewer=never", "--consent", "decline", "--headless", "--frames=3"});
+                                            "--viewer=never", "--consent", "decline", "--sdk", "remoteConfig=vendor",
+                                            "--headless", "--frames=3"});
     EXPECT_TRUE(result.errors.empty());
     EXPECT_EQ(result.unused, (std::vector<std::string>{"--headless", "--frames=3"}));
     EXPECT_TRUE(s.offline);
@@ -60,10 +67,12 @@ TEST_F(SettingsTest, CommandLineFlags) {
     EXPECT_DOUBLE_EQ(s.loadDelaySeconds, 2.5);
     EXPECT_EQ(s.viewer, ViewerScript::NeverOpen);
     EXPECT_EQ(s.consentAnswer, ConsentAnswer::Decline);
+    EXPECT_EQ(s.Provider(ServiceSettings::kSdkRemoteConfig), "vendor");
 
     const std::vector<std::vector<std::string>> bad = {
         {"--remote", "novalue"}, {"--remote", "=5"}, {"--ad-load-delay", "-1"}, {"--ad-load-delay", "soon"},
         {"--viewer", "maybe"},   {"--consent"},       {"--offline=1"},
+        {"--sdk", "weather=x"},  {"--sdk", "social="}, {"--sdk", "social"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
@@ -72,6 +81,7 @@ TEST_F(SettingsTest, CommandLineFlags) {
         EXPECT_EQ(r.errors.size() + r.unused.size(), 1u);
         EXPECT_DOUBLE_EQ(t.loadDelaySeconds, ServiceSettings{}.loadDelaySeconds);
         EXPECT_FALSE(t.offline);
+        EXPECT_TRUE(t.providers.empty());
     }
 }
 

@@ -39,6 +39,7 @@ TEST(LoadingManager, SwitchesAfterTheBarOrTheAppOpenAd) {
         const char* line;
         bool adAsked;
         double loadDelay = 0.5;
+        bool adsOff = false;
     };
     const Case cases[] = {
         {"no ad", true, ViewerScript::WatchToEnd, 2.8f, 3.4f, "app open ad failed to load an ad with error : ", false},
@@ -48,6 +49,9 @@ TEST(LoadingManager, SwitchesAfterTheBarOrTheAppOpenAd) {
          "App open ad failed to open full screen content with error : ", true},
         // Loaded only after the bar is full: the switch has been allowed already.
         {"ad loads late", false, ViewerScript::WatchToEnd, 2.8f, 3.4f, "Loading the app open ad.", false, 3.5},
+        // A loaded ad is never shown, nor is the banner.
+        {"ads off", false, ViewerScript::WatchToEnd, 2.8f, 3.4f, "App open ad loaded with response : ", false, 0.5,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,6 +59,7 @@ TEST(LoadingManager, SwitchesAfterTheBarOrTheAppOpenAd) {
         r.settings.noFill = c.noFill;
         r.settings.viewer = c.viewer;
         r.settings.loadDelaySeconds = c.loadDelay;
+        r.settings.adsOff = c.adsOff;
         r.Open();
         Ref<ManagerAds> ads(r.ads);
         Ref<Image> bar(LoadingManager::ins->slider);
@@ -63,6 +68,9 @@ TEST(LoadingManager, SwitchesAfterTheBarOrTheAppOpenAd) {
         ASSERT_TRUE(bar);
         EXPECT_GT(bar->fillAmount, 0.2f);
         EXPECT_LT(bar->fillAmount, 0.8f);
+        if (!c.noFill && c.loadDelay < 1.5) {
+            EXPECT_EQ(r.hub->VisibleBanner().has_value(), !c.adsOff);
+        }
 
         r.RunUntil(c.stillLoadingAt);
         EXPECT_EQ(r.Scene(), "Loading");

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "../../engine/services/RecordingAnalytics.h"
 #include "ServicesRig.h"
 #include "engine/services/LocalAdRevenueAttribution.h"
 
@@ -135,6 +136,22 @@ TEST(ManagerAds, AdsSwitchedOffShowNothingAndKeepTheCallback) {
     r.Boot();
     EXPECT_TRUE(r.ads->checkNotShowAds);
     r.Run(2.0f);
+    // No banner is asked for, shown or drawn, and no app-open ad either.
+    r.ads->LoadBanner();
+    r.ads->ShowBanner();
+    r.Step();
+    EXPECT_EQ(Calls("AdMediation.LoadBanner("), 0);
+    EXPECT_EQ(Calls("AdMediation.DisplayBanner()"), 0);
+    EXPECT_FALSE(r.hub->VisibleBanner());
+    r.hub->SetAppState(AppState::Background);
+    r.Step();
+    r.hub->SetAppState(AppState::Foreground);
+    r.Step();
+    r.ads->ShowAppOpenAd();
+    r.Step();
+    EXPECT_FALSE(r.hub->FullScreen());
+    EXPECT_FALSE(Log::Contains("Showing app open ad."));
+
     bool called = false;
     r.ads->ShowRewarded([&](bool) { called = true; });
     r.ads->ShowInterstitial();
@@ -232,4 +249,24 @@ TEST(ManagerAds, ForegroundDuringPlayShowsAHeldAppOpenAd) {
     r.Run(4.0f);
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(r.ads->IsAdAvailable());
+}
+
+TEST(ManagerAds, GameEventsReachTheAnalyticsProviderTheSettingsChoose) {
+    auto record = std::make_shared<eng::testing::AnalyticsRecord>();
+    ServicesRig r("ads-provider");
+    r.providers = eng::testing::WithRecordingAnalytics(record);
+    r.settings.providers[ServiceSettings::kSdkAnalytics] = "recording";
+    r.Boot();
+    r.Run(2.0f);
+    r.ads->ShowInterstitial();
+    r.Step();
+
+    const auto& events = record->events;
+    EXPECT_NE(std::find(events.begin(), events.end(), "<dependency check>"), events.end());
+    EXPECT_TRUE(record->collection);
+    EXPECT_NE(std::find(events.begin(), events.end(), "INTER_AD_SHOW"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "ad_impression"), events.end());
+    EXPECT_EQ(record->parameterNames, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name",
+                                                                "ad_format", "currency", "value"}));
+    EXPECT_TRUE(r.Events().empty());  // the local analytics recorded nothing
 }

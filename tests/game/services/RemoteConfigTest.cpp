@@ -85,3 +85,24 @@ TEST(ConfigFireBaseRemote, RemoteIntervalPacesTheNextCountdownAndInterstitials) 
     r.Run(1.5f);
     EXPECT_FALSE(r.ads->checkShowFull);
 }
+
+TEST(ConfigFireBaseRemote, FirstStartAppliesTheValuesOnceTheActivationHasCompleted) {
+    ServicesRig r("remote-first-start");
+    r.settings.remoteValues = {{"Time_Show_Ads", "45"}, {"isTimeRecallCMP", "300"}};
+    r.Boot();
+    AddRemoteConfig(r);
+    // Nothing was ever activated on this device: the read right after the
+    // activation starts finds no values, and the ad manager keeps its own
+    // until the fetched ones are active.
+    bool applied = false;
+    for (int i = 0; i < 300 && !applied; ++i) {
+        r.Step();
+        ASSERT_GT(r.ads->timeShowAds, 0.0f);
+        applied = r.ads->timeShowAds == 45.0f;
+    }
+    EXPECT_TRUE(applied);
+    EXPECT_FLOAT_EQ(r.ads->timeRecallCMP_Admob, 300.0f);
+    EXPECT_TRUE(Log::Contains("Time_Show_Ads: no value active yet"));
+    EXPECT_TRUE(Log::Contains("Time_Show_Ads: 45"));
+    EXPECT_TRUE(Log::Contains("Remote data loaded and ready (last fetch time "));
+}

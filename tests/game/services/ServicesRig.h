@@ -12,6 +12,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/services/LocalAdMediation.h"
 #include "engine/services/LocalAnalytics.h"
+#include "engine/services/ServiceProviders.h"
 #include "engine/services/Services.h"
 #include "game/flow/GameController.h"
 #include "game/services/ManagerAds.h"
@@ -19,6 +20,7 @@
 struct ServicesRig {
     DataDir dir;
     eng::ServiceSettings settings;
+    eng::ServiceProviders providers = eng::ServiceProviders::Local();
     std::unique_ptr<eng::Services> hub;  // outlives the world: declared first
     std::unique_ptr<eng::World> world;
     game::ManagerAds* ads = nullptr;
@@ -41,7 +43,7 @@ struct ServicesRig {
 
     // The services and an empty world; no ad manager yet.
     void StartServices() {
-        hub = std::make_unique<eng::Services>(settings);
+        hub = std::make_unique<eng::Services>(settings, providers);
         world = std::make_unique<eng::World>();
         world->MakeCurrent();
     }
@@ -50,6 +52,17 @@ struct ServicesRig {
         StartServices();
         ads = world->CreateGameObject("ManagerAds")->AddComponent<game::ManagerAds>();
         Step();
+    }
+    // A new start of the app on the same device: the world and the services
+    // go, the stores are read afresh, and the ad manager boots again.
+    void Restart() {
+        world.reset();
+        hub->WaitForWorkers();
+        hub.reset();
+        eng::MainThread::Clear();
+        dir.Restart();
+        controller = nullptr;
+        Boot();
     }
     void Step(float dt = kFrame) {
         hub->Tick(dt);

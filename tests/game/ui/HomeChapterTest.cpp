@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
+#include "game/services/ManagerAds.h"
 #include "game/storage/Prefs.h"
 #include "game/ui/ChooseChapter.h"
 #include "game/ui/HomeUI.h"
@@ -131,6 +132,17 @@ TEST(ChapterUnlock, ALockedCardWithoutAVideoStartsNothing) {
     EXPECT_EQ(Prefs::SAVE_LEVEL_GAME, 3);
     EXPECT_EQ(Prefs::SAVE_MAP_2, 0);
     EXPECT_FALSE(run.card1->GetUnlockChapter());
+}
+
+TEST(ChapterUnlock, WithAdsSwitchedOffEachTapCountsAsAWatchedVideo) {
+    DataDir dir("home-ads-off");
+    HomeRun run;
+    auto* ads = run.w.CreateGameObject("ManagerAds")->AddComponent<ManagerAds>();
+    ads->checkNotShowAds = true;
+    run.card1->LoadGame();
+    EXPECT_EQ(run.counter1->text, "1/2");
+    run.card1->LoadGame();
+    EXPECT_TRUE(run.Card1LooksOpen());
 }
 
 TEST(HomeScreen, FirstStartDefaultsAreWrittenOncePerInstallation) {
