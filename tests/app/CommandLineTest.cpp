@@ -61,6 +61,7 @@ TEST(CommandLine, RunsThatCannotDoWhatWasAskedFailWithTheReason) {
          "frame count too large: '3000000000f'"},
         {run + "--frames 10 --screenshot 50:/tmp/shot.png", "1 screenshot(s) not taken: the run ended at frame 10"},
         {run + "--frames 10 --screenshot 3:/no-such-folder/shot.png", "Screenshot /no-such-folder/shot.png failed"},
+        {run + "--headless --frames 3 --sdk analytics=vendor", "no analytics SDK named \"vendor\" (available: local)"},
     };
     for (const auto& c : cases) {
         const Result r = RunGame(c.args);
