@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../player/PlayRig.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -55,6 +56,14 @@ struct ItemRig : PlayRig {
         GameObject* go = Obj(name, nullptr, active);
         world->FinishConstruction(go);
         return go;
+    }
+    // A door animator, off until the door has finished moving.
+    Animator* DoorAnimator(const std::string& name) {
+        GameObject* go = Obj(name);
+        auto* a = go->AddComponent<Animator>();
+        world->FinishConstruction(go);
+        a->SetEnabled(false);
+        return a;
     }
     // A renderer with a body material and a lamp material over it.
     MeshRenderer* Indicator(const std::string& name) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../player/PlayRig.h"
+#include "ItemRig.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,39 +14,6 @@ namespace {
 class GatedItem : public Items {
 public:
     void CanShowPopupRewards(const std::string& name) override { GatedPopupRewards(name); }
-};
-
-struct ItemRig : PlayRig {
-    explicit ItemRig(const std::string& name, bool offline = false) : PlayRig("items-" + name, offline) {}
-
-    template <class T = Items>
-    T* Item(const std::string& name) {
-        GameObject* go = Obj(name);
-        go->SetTag("Items");
-        auto* box = go->AddComponent<BoxCollider>();
-        T* item = go->AddComponent<T>();
-        item->boxCollider = box;
-        world->FinishConstruction(go);
-        return item;
-    }
-    Transform* Leaf(const std::string& name, Vector3 at) {
-        GameObject* go = Obj(name);
-        go->transform()->SetLocalPosition(at);
-        world->FinishConstruction(go);
-        return go->transform();
-    }
-    GameObject* Flag(const std::string& name, bool active) {
-        GameObject* go = Obj(name, nullptr, active);
-        world->FinishConstruction(go);
-        return go;
-    }
-    Animator* DoorAnimator(const std::string& name) {
-        GameObject* go = Obj(name);
-        auto* a = go->AddComponent<Animator>();
-        world->FinishConstruction(go);
-        a->SetEnabled(false);
-        return a;
-    }
 };
 
 }  // namespace
