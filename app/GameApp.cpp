@@ -4,6 +4,7 @@
 
 #include "app/StageStart.h"
 
+#include "app/SdkProviders.h"
 #include "engine/EngineSystems.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Application.h"
@@ -11,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Mesh.h"
-#include "app/SdkProviders.h"
 #include "engine/services/Services.h"
 
 namespace app {
@@ -20,18 +20,18 @@ namespace {
 // Level geometry can name a mesh asset for its collider: the physics get the
 // same triangles the renderer draws.
 void ShareMeshesWithPhysics() {
-    eng::MeshCollider::SetMeshSource([](const eng::GameObject&, const std::string& name)
-                                         -> std::shared_ptr<const eng::TriangleMeshData> {
-        auto mesh = eng::AssetDatabase::Get().Load<eng::Mesh>(name);
-        if (!mesh) return nullptr;
-        auto tri = std::make_shared<eng::TriangleMeshData>();
-        for (const auto& sub : mesh->submeshes) {
-            const auto base = static_cast<uint32_t>(tri->vertices.size());
-            for (const auto& v : sub.vertices) tri->vertices.push_back(v.position);
-            for (uint32_t i : sub.indices) tri->indices.push_back(base + i);
-        }
-        return tri;
-    });
+    eng::MeshCollider::SetMeshSource(
+        [](const eng::GameObject&, const std::string& name) -> std::shared_ptr<const eng::TriangleMeshData> {
+            auto mesh = eng::AssetDatabase::Get().Load<eng::Mesh>(name);
+            if (!mesh) return nullptr;
+            auto tri = std::make_shared<eng::TriangleMeshData>();
+            for (const auto& sub : mesh->submeshes) {
+                const auto base = static_cast<uint32_t>(tri->vertices.size());
+                for (const auto& v : sub.vertices) tri->vertices.push_back(v.position);
+                for (uint32_t i : sub.indices) tri->indices.push_back(base + i);
+            }
+            return tri;
+        });
 }
 
 }  // namespace

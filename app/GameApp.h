@@ -10,7 +10,7 @@
 
 namespace eng {
 class Services;
-}
+}  // namespace eng
 
 namespace app {
 

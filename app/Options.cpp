@@ -27,7 +27,8 @@ bool ParseScreenshot(const std::string& text, Screenshot& out, std::string& erro
         return false;
     };
     if (colon == std::string::npos) return fail("expected FRAME:FILE.png");
-    if (!ParseLong(text.substr(0, colon), out.frame) || out.frame < 0) return fail("FRAME must be a frame number from 0");
+    if (!ParseLong(text.substr(0, colon), out.frame) || out.frame < 0)
+        return fail("FRAME must be a frame number from 0");
     out.file = text.substr(colon + 1);
     if (out.file.empty()) return fail("missing file name");
     return true;
@@ -38,7 +39,9 @@ std::string Usage() {
     return "usage: game [options]\n"
            "  --headless             run without a window (no rendering, silent sound)\n"
            "  --frames N             run N frames, then exit\n"
-           "  --data-dir DIR         persistent data directory (default: " + DefaultDataDir() + ")\n"
+           "  --data-dir DIR         persistent data directory (default: " +
+           DefaultDataDir() +
+           ")\n"
            "  --content DIR          content folder (default: content)\n"
            "  --validate             check all content, print every error, exit 0 when valid\n"
            "  --seed N               seed for the random numbers (default 1)\n"
@@ -87,8 +90,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         else if (a == "--trace") o.trace = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--offline" || a == "--no-fill" || a == "--ads-off") o.serviceArgs.push_back(a);
-        else if (a == "--ad-load-delay" || a == "--viewer" || a == "--consent" || a == "--remote" ||
-                 a == "--sdk") {
+        else if (a == "--ad-load-delay" || a == "--viewer" || a == "--consent" || a == "--remote" || a == "--sdk") {
             if (!value(v)) return std::nullopt;
             // The services' settings own these values; ask them whether this one is good.
             eng::ServiceSettings check;
@@ -99,8 +101,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
             o.serviceArgs.push_back(a);
             o.serviceArgs.push_back(v);
-        }
-        else if (a == "--frames") {
+        } else if (a == "--frames") {
             if (!value(v) || !ParseLong(v, o.frames) || o.frames < 0) {
                 if (error.empty()) error = "--frames needs a whole number of frames";
                 return std::nullopt;

@@ -7,7 +7,9 @@ std::optional<std::string> KeyValuePreferenceStore::GetString(const std::string&
     return store_.GetString(key);
 }
 
-void KeyValuePreferenceStore::SetString(const std::string& key, const std::string& value) { store_.SetString(key, value); }
+void KeyValuePreferenceStore::SetString(const std::string& key, const std::string& value) {
+    store_.SetString(key, value);
+}
 
 void KeyValuePreferenceStore::Remove(const std::string& key) { store_.DeleteKey(key); }
 

@@ -86,8 +86,7 @@ void LocalAdMediation::WhenInitialized(std::function<void()> start) {
     else waitingForInit_.push_back(std::move(start));
 }
 
-void LocalAdMediation::StartLoad(Format& format, std::function<void()> onReady,
-                                 std::function<void(AdError)> onFailed) {
+void LocalAdMediation::StartLoad(Format& format, std::function<void()> onReady, std::function<void(AdError)> onFailed) {
     if (format.state == LoadState::Loading) {
         Log::Debug("AdMediation: a load of this format is already running");
         return;
@@ -101,15 +100,15 @@ void LocalAdMediation::StartLoad(Format& format, std::function<void()> onReady,
     Log::Debug(std::string("AdMediation: ad request, personalised=") + (consent_.value_or(false) ? "true" : "false"));
     format.timer = ctx_.timers.After(ctx_.clock.Now(), ctx_.settings.loadDelaySeconds,
                                      [this, &format, onReady = std::move(onReady), onFailed = std::move(onFailed)] {
-        format.timer = 0;
-        if (const auto error = LoadOutcome()) {
-            format.state = LoadState::Idle;
-            ctx_.poster.Post([onFailed, error = *error] { onFailed(error); });
-            return;
-        }
-        format.state = LoadState::Ready;
-        ctx_.poster.Post(onReady);
-    });
+                                         format.timer = 0;
+                                         if (const auto error = LoadOutcome()) {
+                                             format.state = LoadState::Idle;
+                                             ctx_.poster.Post([onFailed, error = *error] { onFailed(error); });
+                                             return;
+                                         }
+                                         format.state = LoadState::Ready;
+                                         ctx_.poster.Post(onReady);
+                                     });
 }
 
 void LocalAdMediation::RaiseImpression(const AdInfo& info) {
@@ -122,10 +121,14 @@ void LocalAdMediation::RaiseImpression(const AdInfo& info) {
     data->country = "US";
     data->revenue = info.revenue;
     data->precision = "BID";
-    nlohmann::ordered_json all = {{"auctionId", data->auctionId}, {"adUnit", data->adUnit},
-                                  {"country", data->country},     {"adNetwork", data->adNetwork},
-                                  {"instanceName", data->instanceName}, {"placement", data->placement},
-                                  {"revenue", info.revenue},      {"precision", data->precision}};
+    nlohmann::ordered_json all = {{"auctionId", data->auctionId},
+                                  {"adUnit", data->adUnit},
+                                  {"country", data->country},
+                                  {"adNetwork", data->adNetwork},
+                                  {"instanceName", data->instanceName},
+                                  {"placement", data->placement},
+                                  {"revenue", info.revenue},
+                                  {"precision", data->precision}};
     data->allData = all.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::shared_ptr<const ImpressionData> shared = std::move(data);
     ctx_.poster.Post([this, shared] {
@@ -152,8 +155,8 @@ bool LocalAdMediation::RefuseShow(const char* format, Format& load, std::functio
 // --- Banner -------------------------------------------------------------
 
 void LocalAdMediation::LoadBanner(BannerSize size, BannerPosition position) {
-    LogSdkCall(kSdk, "LoadBanner", std::string("size=") + std::to_string(static_cast<int>(size)) +
-                                       ", position=" + ToString(position));
+    LogSdkCall(kSdk, "LoadBanner",
+               std::string("size=") + std::to_string(static_cast<int>(size)) + ", position=" + ToString(position));
     WhenInitialized([this, position] {
         // A new request replaces the banner on screen; it shows once it fills.
         if (bannerLoad_.state == LoadState::Ready) bannerLoad_.state = LoadState::Idle;

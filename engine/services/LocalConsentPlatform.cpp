@@ -9,7 +9,7 @@ namespace eng {
 
 namespace {
 constexpr const char* kSdk = "ConsentPlatform";
-}
+}  // namespace
 
 const char* ToString(ConsentStatus s) {
     switch (s) {
@@ -66,7 +66,8 @@ void LocalConsentPlatform::RequestConsentInfoUpdate(const ConsentRequestParamete
         } else {
             status_ = preferences_.GetString(kAdditionalConsentKey) ? ConsentStatus::Obtained : ConsentStatus::Required;
         }
-        LogSdkEvent(kSdk, "consent info updated", error ? error->ToString() : std::string("status ") + ToString(status_));
+        LogSdkEvent(kSdk, "consent info updated",
+                    error ? error->ToString() : std::string("status ") + ToString(status_));
         Complete(done, error);
     });
 }
@@ -89,7 +90,7 @@ void LocalConsentPlatform::LoadAndShowConsentFormIfRequired(Completion onDismiss
     FullScreenPresenter::Request request;
     request.kind = FullScreenKind::ConsentForm;
     request.scripted = s.consentAnswer == ConsentAnswer::Accept ? FullScreenPresenter::ScriptedAction::Watch
-                                                                 : FullScreenPresenter::ScriptedAction::Close;
+                                                                : FullScreenPresenter::ScriptedAction::Close;
     request.scriptedAfter = s.earlyCloseSeconds;
     request.onClosed = [this, onDismissed](bool accepted) { Answer(accepted, onDismissed); };
     if (!ctx_.presenter.Open(std::move(request))) {

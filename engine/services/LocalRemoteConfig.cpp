@@ -11,7 +11,7 @@ namespace eng {
 
 namespace {
 constexpr const char* kSdk = "RemoteConfig";
-}
+}  // namespace
 
 int64_t ConfigValue::LongValue() const {
     int64_t value = 0;

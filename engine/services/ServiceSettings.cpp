@@ -252,8 +252,10 @@ ServiceSettings::CommandLineResult ServiceSettings::ApplyCommandLine(const std::
             const size_t eq = v->find('=');
             const std::string kind = v->substr(0, eq);
             if (eq == std::string::npos || eq + 1 == v->size() || !IsSdkKind(kind)) {
-                result.errors.push_back("--sdk expects KIND=NAME with KIND one of mediation, mobileAds, analytics, "
-                                        "remoteConfig, social, attribution; got \"" + *v + "\"");
+                result.errors.push_back(
+                    "--sdk expects KIND=NAME with KIND one of mediation, mobileAds, analytics, "
+                    "remoteConfig, social, attribution; got \"" +
+                    *v + "\"");
                 continue;
             }
             providers[kind] = v->substr(eq + 1);

@@ -60,12 +60,12 @@ struct ServiceSettings {
     bool remoteFetchFails = false;
 
     // Timing of the local services, in real seconds.
-    double loadDelaySeconds = 1.0;            // ad loads, fetches, consent updates, SDK start-up
-    double adWatchSeconds = 3.0;              // an interstitial or app-open ad runs this long
-    double rewardedDurationSeconds = 6.0;     // the reward is earned at the end
-    double rewardedCloseAfterSeconds = 3.0;   // the close button of a rewarded video appears
-    double earlyCloseSeconds = 1.0;           // when the scripted viewer closes early
-    double appOpenExpirySeconds = 4 * 3600.0; // a loaded app-open ad goes stale
+    double loadDelaySeconds = 1.0;             // ad loads, fetches, consent updates, SDK start-up
+    double adWatchSeconds = 3.0;               // an interstitial or app-open ad runs this long
+    double rewardedDurationSeconds = 6.0;      // the reward is earned at the end
+    double rewardedCloseAfterSeconds = 3.0;    // the close button of a rewarded video appears
+    double earlyCloseSeconds = 1.0;            // when the scripted viewer closes early
+    double appOpenExpirySeconds = 4 * 3600.0;  // a loaded app-open ad goes stale
 
     // The scripted viewer (ignored while a window handles the full-screen UI,
     // except NeverOpen, which makes every full-screen show fail).

@@ -66,8 +66,9 @@ void Services::MakeSdks(const ServiceProviders& providers) {
     mediation_ = Make(providers.mediation, local.mediation, ServiceSettings::kSdkMediation, s, context);
     auto mobile = Make(providers.mobileAds, local.mobileAds, ServiceSettings::kSdkMobileAds, s, context);
     if (!mobile->ads || !mobile->consent || !mobile->appState) {
-        Log::Error("Services: the mobile ads SDK came without its ads, consent platform or app-state notifier; "
-                   "using the local one");
+        Log::Error(
+            "Services: the mobile ads SDK came without its ads, consent platform or app-state notifier; "
+            "using the local one");
         mobile = local.mobileAds.Make(ServiceProviders::kLocal, context);
     }
     mobileAds_ = std::move(mobile->ads);
@@ -82,8 +83,8 @@ void Services::MakeSdks(const ServiceProviders& providers) {
 Services* Services::Current() { return g_current; }
 
 ServiceContext Services::Context() {
-    return ServiceContext{settings_, clock_, timers_, presenter_, MainThreadPoster(alive_),
-                          [this] { return network_->Any(); }};
+    return ServiceContext{
+        settings_, clock_, timers_, presenter_, MainThreadPoster(alive_), [this] { return network_->Any(); }};
 }
 
 void Services::Tick(double unscaledDeltaSeconds) {

@@ -169,8 +169,8 @@ struct KeyValueStore::Impl {
     }
 
     bool Prepare() {
-        return sqlite3_prepare_v3(db, "SELECT v FROM kv WHERE k = ?1", -1, SQLITE_PREPARE_PERSISTENT, &get,
-                                  nullptr) == SQLITE_OK &&
+        return sqlite3_prepare_v3(db, "SELECT v FROM kv WHERE k = ?1", -1, SQLITE_PREPARE_PERSISTENT, &get, nullptr) ==
+                   SQLITE_OK &&
                sqlite3_prepare_v3(db,
                                   "INSERT INTO kv(k, v) VALUES(?1, ?2) "
                                   "ON CONFLICT(k) DO UPDATE SET v = excluded.v",
@@ -266,11 +266,13 @@ struct KeyValueStore::Impl {
             v.d = sqlite3_column_double(get, 0);
             if (v.type == SQLITE_TEXT || v.type == SQLITE_BLOB) {
                 const void* bytes = sqlite3_column_blob(get, 0);
-                if (bytes) v.s.assign(static_cast<const char*>(bytes), static_cast<size_t>(sqlite3_column_bytes(get, 0)));
+                if (bytes)
+                    v.s.assign(static_cast<const char*>(bytes), static_cast<size_t>(sqlite3_column_bytes(get, 0)));
             }
             out = std::move(v);
         } else if (rc != SQLITE_DONE) {
-            Log::Error("key-value store " + path + ": reading '" + std::string(key) + "' failed: " + sqlite3_errstr(rc));
+            Log::Error("key-value store " + path + ": reading '" + std::string(key) +
+                       "' failed: " + sqlite3_errstr(rc));
         }
         sqlite3_reset(get);
         sqlite3_clear_bindings(get);
@@ -395,7 +397,8 @@ void KeyValueStore::DeleteKey(std::string_view key) {
     }
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE)
-        Log::Error("key-value store " + impl_->path + ": deleting '" + std::string(key) + "' failed: " + sqlite3_errstr(rc));
+        Log::Error("key-value store " + impl_->path + ": deleting '" + std::string(key) +
+                   "' failed: " + sqlite3_errstr(rc));
 }
 
 const std::string& KeyValueStore::path() const { return impl_->path; }

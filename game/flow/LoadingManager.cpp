@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 constexpr const char* kGameScene = "InGame";
-}
+}  // namespace
 
 void LoadingManager::Awake() { ins = this; }
 

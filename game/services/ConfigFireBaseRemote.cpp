@@ -48,9 +48,7 @@ void ConfigFireBaseRemote::FetchComplete(const ServiceTask& fetchTask) {
     RemoteConfig& remote = s->Remote();
     const ConfigInfo info = remote.Info();
     switch (info.lastFetchStatus) {
-        case LastFetchStatus::Pending:
-            Log::Debug("Latest Fetch call still pending.");
-            break;
+        case LastFetchStatus::Pending: Log::Debug("Latest Fetch call still pending."); break;
         case LastFetchStatus::Failure:
             if (info.lastFetchFailureReason == FetchFailureReason::Throttled)
                 Log::Debug("Fetch throttled until " + FormatWallTime(info.throttledEndTime));
@@ -108,7 +106,8 @@ void RegisterConfigFireBaseRemote(eng::Registry& r) {
                                                   {"UnavailableUpdaterequired", 5},
                                                   {"UnavailableUpdating", 6},
                                                   {"UnavailableOther", 7}});
-    r.Component<ConfigFireBaseRemote>("ConfigFireBaseRemote").Field("dependencyStatus", &ConfigFireBaseRemote::dependencyStatus);
+    r.Component<ConfigFireBaseRemote>("ConfigFireBaseRemote")
+        .Field("dependencyStatus", &ConfigFireBaseRemote::dependencyStatus);
 }
 
 }  // namespace game

@@ -137,11 +137,9 @@ void ManagerAds::SendEvent(const char* name) {
 
 void RegisterManagerAds(eng::Registry& r) {
     r.Enum<BannerPosition>("BannerPosition", {{"Top", 0}, {"Bottom", 1}});
-    r.Enum<ScreenOrientation>("ScreenOrientation", {{"Portrait", 0},
-                                                    {"PortraitUpsideDown", 1},
-                                                    {"LandscapeLeft", 2},
-                                                    {"LandscapeRight", 3},
-                                                    {"AutoRotation", 4}});
+    r.Enum<ScreenOrientation>(
+        "ScreenOrientation",
+        {{"Portrait", 0}, {"PortraitUpsideDown", 1}, {"LandscapeLeft", 2}, {"LandscapeRight", 3}, {"AutoRotation", 4}});
     r.Component<ManagerAds>("ManagerAds")
         .Field("appKeyAndroid", &ManagerAds::appKeyAndroid)
         .Field("bannerPosition", &ManagerAds::bannerPosition)

@@ -18,7 +18,7 @@
 
 namespace eng {
 class Services;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -44,7 +44,7 @@ public:
 
     // App-open ads and consent.
     ScreenOrientation screenOrientation = ScreenOrientation::LandscapeLeft;
-    std::string _adUnitId;  // from the services' settings when left empty
+    std::string _adUnitId;        // from the services' settings when left empty
     ServiceEvent<> closeOpenAds;  // run when an app-open ad closes
     std::shared_ptr<AppOpenAd> appOpenAd;
     Coroutine m_corReLoadOpenAds;

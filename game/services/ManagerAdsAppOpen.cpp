@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 constexpr float kAppOpenRetryDelaySeconds = 2.0f;
-}
+}  // namespace
 
 void ManagerAds::LoadAppOpenAd() {
     if (appOpenAd) {

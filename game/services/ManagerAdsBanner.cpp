@@ -9,7 +9,9 @@ namespace game {
 void ManagerAds::SubscribeBanner() {
     BannerEvents& e = sdk()->Mediation().banner;
     auto log = [](const char* what) {
-        return [what](const AdInfo& info) { Log::Debug(std::string("ManagerAds: banner ") + what + ": " + info.ToString()); };
+        return [what](const AdInfo& info) {
+            Log::Debug(std::string("ManagerAds: banner ") + what + ": " + info.ToString());
+        };
     };
     subscriptions_->Add(e.loaded, log("loaded"));
     subscriptions_->Add(e.clicked, log("clicked"));

@@ -30,8 +30,8 @@ ManagerAds::CMPAnswer ManagerAds::ReadCMPAnswer(bool log) const {
     // Only the two phone platforms have a consent platform to ask.
     if (platform == DevicePlatform::Other) return {true, true};
     const std::string key = ConsentPlatform::kAdditionalConsentKey;
-    const std::string stored = platform == DevicePlatform::Ios ? Prefs::Store().GetString(key)
-                                                               : s->DevicePreferences().GetString(key, "");
+    const std::string stored =
+        platform == DevicePlatform::Ios ? Prefs::Store().GetString(key) : s->DevicePreferences().GetString(key, "");
     if (log) Log::Error("CMPString: " + stored);
     const auto parsed = AdditionalConsent::Parse(stored);
     if (!parsed) {

@@ -40,8 +40,8 @@ void ManagerAds::OnImpressionData(const std::shared_ptr<const ImpressionData>& d
     const ServiceSettings& settings = s->Settings();
     const double revenue = data && data->revenue ? *data->revenue : 0.0;
     if (data) {
-        s->Attribution().TrackAdRevenue({settings.attributionSourceId, revenue, "USD", data->adNetwork,
-                                         data->adUnit, data->placement});
+        s->Attribution().TrackAdRevenue(
+            {settings.attributionSourceId, revenue, "USD", data->adNetwork, data->adUnit, data->placement});
     }
     Log::Debug("ManagerAds: impression data: " + (data ? data->ToString() : std::string("none")));
     if (!data) return;

@@ -11,7 +11,9 @@ namespace game {
 void ManagerAds::SubscribeRewarded() {
     RewardedEvents& e = sdk()->Mediation().rewarded;
     auto log = [](const char* what) {
-        return [what](const AdInfo& info) { Log::Debug(std::string("ManagerAds: rewarded video ") + what + ": " + info.ToString()); };
+        return [what](const AdInfo& info) {
+            Log::Debug(std::string("ManagerAds: rewarded video ") + what + ": " + info.ToString());
+        };
     };
     subscriptions_->Add(e.ready, log("ready"));
     subscriptions_->Add(e.opened, log("opened"));

@@ -27,10 +27,10 @@ const IntPref* CounterKey(int idChapter) {
 
 // Chapter 0 starts the map from scratch, exactly as a new game does.
 void ResetStageKeys() {
-    for (const IntPref* key : {&Prefs::SAVE_ClickRemoteDroneFirst, &Prefs::SAVE_ClickTeleDroneFirst,
-                               &Prefs::SAVE_LEVEL_GAME, &Prefs::SAVE_REMOTECONTROL, &Prefs::SAVE_DRONECONTROL,
-                               &Prefs::SAVE_DROP_HIDE_TUTORIALS, &Prefs::SAVE_INTROGAME,
-                               &Prefs::SAVE_DRONECONTROLFIRST})
+    for (const IntPref* key :
+         {&Prefs::SAVE_ClickRemoteDroneFirst, &Prefs::SAVE_ClickTeleDroneFirst, &Prefs::SAVE_LEVEL_GAME,
+          &Prefs::SAVE_REMOTECONTROL, &Prefs::SAVE_DRONECONTROL, &Prefs::SAVE_DROP_HIDE_TUTORIALS,
+          &Prefs::SAVE_INTROGAME, &Prefs::SAVE_DRONECONTROLFIRST})
         *key = 0;
 }
 }  // namespace

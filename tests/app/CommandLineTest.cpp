@@ -19,8 +19,8 @@ struct Result {
 Result RunGame(const std::string& args) {
     Result r;
     // Windowed cases draw without a display; the content is the shipped one.
-    const std::string cmd = std::string("cd '") + GAME_SOURCE_DIR + "' && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen '" +
-                            GAME_EXE + "' " + args + " 2>&1";
+    const std::string cmd = std::string("cd '") + GAME_SOURCE_DIR +
+                            "' && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen '" + GAME_EXE + "' " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[512];

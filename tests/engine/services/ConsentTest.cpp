@@ -35,7 +35,8 @@ protected:
     }
 
     std::optional<std::string> StoredOnDisk() const {
-        return JsonPreferenceStore(dir_ / JsonPreferenceStore::kFileName).GetString(ConsentPlatform::kAdditionalConsentKey);
+        return JsonPreferenceStore(dir_ / JsonPreferenceStore::kFileName)
+            .GetString(ConsentPlatform::kAdditionalConsentKey);
     }
 };
 
@@ -107,8 +108,10 @@ TEST_F(ConsentTest, FailuresAndRegionsWithoutConsent) {
     const Case cases[] = {
         {"offline", [](ServiceSettings& s) { s.offline = true; }, true, false, ConsentStatus::Unknown},
         {"update error", [](ServiceSettings& s) { s.consentUpdateFails = true; }, true, false, ConsentStatus::Unknown},
-        {"form error", [](ServiceSettings& s) { s.consentAnswer = ConsentAnswer::Error; }, false, true, ConsentStatus::Required},
-        {"not required", [](ServiceSettings& s) { s.consentRequired = false; }, false, false, ConsentStatus::NotRequired},
+        {"form error", [](ServiceSettings& s) { s.consentAnswer = ConsentAnswer::Error; }, false, true,
+         ConsentStatus::Required},
+        {"not required", [](ServiceSettings& s) { s.consentRequired = false; }, false, false,
+         ConsentStatus::NotRequired},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,9 +142,9 @@ TEST(AdditionalConsent, ParsesTheFormatAndRejectsAnythingElse) {
         {"1~2878.89", true, {2878, 89}, {}},
         {"1~", true, {}, {}},
         {"", false, {}, {}},
-        {"2878", false, {}, {}},          // an id alone is no answer
-        {"2~2878", false, {}, {}},        // version 2 lists the disclosed ids
-        {"1~2878~dv.", false, {}, {}},    // version 1 does not
+        {"2878", false, {}, {}},        // an id alone is no answer
+        {"2~2878", false, {}, {}},      // version 2 lists the disclosed ids
+        {"1~2878~dv.", false, {}, {}},  // version 1 does not
         {"2~2878~2878", false, {}, {}},
         {"2~28a78~dv.", false, {}, {}},
         {"2~2878..5~dv.", false, {}, {}},

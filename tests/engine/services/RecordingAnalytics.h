@@ -39,7 +39,8 @@ private:
 // The local providers plus the recording analytics under "recording".
 inline ServiceProviders WithRecordingAnalytics(std::shared_ptr<AnalyticsRecord> record) {
     ServiceProviders providers = ServiceProviders::Local();
-    providers.analytics.Add("recording", [record](const SdkContext&) { return std::make_unique<RecordingAnalytics>(record); });
+    providers.analytics.Add("recording",
+                            [record](const SdkContext&) { return std::make_unique<RecordingAnalytics>(record); });
     return providers;
 }
 

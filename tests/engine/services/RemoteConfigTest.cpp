@@ -80,9 +80,15 @@ TEST_F(RemoteConfigTest, ValuesReadInTheRequestedType) {
         bool asBool;
     };
     const Case cases[] = {
-        {"45", 45, 45.0, false},    {"45.0", 45, 45.0, false}, {"2.5", 0, 2.5, false},
-        {"-7", -7, -7.0, false},    {"true", 0, 0.0, true},    {"1", 1, 1.0, true},
-        {"abc", 0, 0.0, false},     {"", 0, 0.0, false},       {"9223372036854775807", INT64_MAX, 9.223372036854775807e18, false},
+        {"45", 45, 45.0, false},
+        {"45.0", 45, 45.0, false},
+        {"2.5", 0, 2.5, false},
+        {"-7", -7, -7.0, false},
+        {"true", 0, 0.0, true},
+        {"1", 1, 1.0, true},
+        {"abc", 0, 0.0, false},
+        {"", 0, 0.0, false},
+        {"9223372036854775807", INT64_MAX, 9.223372036854775807e18, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

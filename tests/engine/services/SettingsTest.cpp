@@ -53,10 +53,10 @@ TEST_F(SettingsTest, FileOverridesDefaultsAndBadValuesAreSkipped) {
 
 TEST_F(SettingsTest, CommandLineFlags) {
     ServiceSettings s;
-    const auto result = s.ApplyCommandLine({"--offline", "--no-fill", "--ads-off", "--remote", "Time_Show_Ads=45",
-                                            "--remote=isTimeRecallCMP=300", "--ad-load-delay", "2.5",
-                                            "--viewer=never", "--consent", "decline", "--sdk", "remoteConfig=vendor",
-                                            "--headless", "--frames=3"});
+    const auto result =
+        s.ApplyCommandLine({"--offline", "--no-fill", "--ads-off", "--remote", "Time_Show_Ads=45",
+                            "--remote=isTimeRecallCMP=300", "--ad-load-delay", "2.5", "--viewer=never", "--consent",
+                            "decline", "--sdk", "remoteConfig=vendor", "--headless", "--frames=3"});
     EXPECT_TRUE(result.errors.empty());
     EXPECT_EQ(result.unused, (std::vector<std::string>{"--headless", "--frames=3"}));
     EXPECT_TRUE(s.offline);
@@ -70,9 +70,9 @@ TEST_F(SettingsTest, CommandLineFlags) {
     EXPECT_EQ(s.Provider(ServiceSettings::kSdkRemoteConfig), "vendor");
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--remote", "novalue"}, {"--remote", "=5"}, {"--ad-load-delay", "-1"}, {"--ad-load-delay", "soon"},
-        {"--viewer", "maybe"},   {"--consent"},       {"--offline=1"},
-        {"--sdk", "weather=x"},  {"--sdk", "social="}, {"--sdk", "social"},
+        {"--remote", "novalue"}, {"--remote", "=5"},  {"--ad-load-delay", "-1"}, {"--ad-load-delay", "soon"},
+        {"--viewer", "maybe"},   {"--consent"},       {"--offline=1"},           {"--sdk", "weather=x"},
+        {"--sdk", "social="},    {"--sdk", "social"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));

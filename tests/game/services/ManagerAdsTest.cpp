@@ -202,8 +202,8 @@ TEST(ManagerAds, ImpressionRevenueGoesToAnalyticsAndAttribution) {
     const auto& p = (*impression)["parameters"];
     std::vector<std::string> order;
     for (const auto& [key, value] : p.items()) order.push_back(key);
-    EXPECT_EQ(order, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "currency",
-                                               "value"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "currency", "value"}));
     EXPECT_EQ(p["ad_platform"], r.settings.mediationPlatformName);
     EXPECT_EQ(p["ad_source"], r.settings.adNetworkName);
     EXPECT_EQ(p["ad_format"], "Local interstitial");
@@ -266,7 +266,7 @@ TEST(ManagerAds, GameEventsReachTheAnalyticsProviderTheSettingsChoose) {
     EXPECT_TRUE(record->collection);
     EXPECT_NE(std::find(events.begin(), events.end(), "INTER_AD_SHOW"), events.end());
     EXPECT_NE(std::find(events.begin(), events.end(), "ad_impression"), events.end());
-    EXPECT_EQ(record->parameterNames, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name",
-                                                                "ad_format", "currency", "value"}));
+    EXPECT_EQ(record->parameterNames,
+              (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "currency", "value"}));
     EXPECT_TRUE(r.Events().empty());  // the local analytics recorded nothing
 }

@@ -40,9 +40,12 @@ TEST(ConfigFireBaseRemote, FetchOutcomesAreLoggedAndOnlySuccessWrites) {
         float timeRecall;
     };
     const Case cases[] = {
-        {"served", 0.0, false,
+        {"served",
+         0.0,
+         false,
          {"Fetch completed successfully!", "Time_Show_Ads: 45", "Remote data loaded and ready (last fetch time "},
-         45.0f, 300.0f},
+         45.0f,
+         300.0f},
         {"throttled", 3600.0, false, {"Fetch throttled until ", "Fetch encountered an error."}, 60.0f, 0.0f},
         {"failed", 0.0, true, {"Fetch failed for unknown reason", "Fetch encountered an error."}, 60.0f, 0.0f},
     };
