@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "GlDriverLeaks.h"
 #include "GlTestContext.h"
 #include "engine/render/gl/GlDevice.h"
 
