@@ -114,8 +114,9 @@ TEST_F(Playthrough, AutoplayPlaysStageZeroAsFarAsItIsBuiltAndExitsZero) {
 
 // A new game on a fresh profile: the home screen's first-run keys, the new game's
 // stage keys and started-level list, the opening skipped, the suggestion tapped
-// away, then the remote with its use tutorial, the key and the key door, the
-// fall into the cloud's pit and the revive at the playroom door.
+// away, then the remote with its use tutorial, the batteries, the egg, key and
+// key door, the drone and its buttons, the fall into the cloud's pit and the
+// revive at the playroom door.
 TEST_F(Playthrough, TheTrailOfANewGameComesInOrder) {
     EXPECT_TRUE(InOrder(Trail(run()), {
         "sound: BackGround", "screen: show HomeUI",
@@ -131,14 +132,27 @@ TEST_F(Playthrough, TheTrailOfANewGameComesInOrder) {
         // The remote: its use tutorial and voice line, the drone still without batteries.
         "sound: PickKey", "storage: key Tutorial 1", "sound: map1VoiceC2",
         "storage: key Save_DroneControl 0", "storage: key Save_RemoteControl 1",
-        // The key, then the key door it opens.
+        // The first battery: the count speaks.
+        "storage: key Save_DroneControl 1", "sound: PickKey", "sound: map1VoiceC3", "analytics: PICK_UP_BATTERY_1",
+        // The egg opens on the key; the key; the key door it opens.
+        "sound: OpenDoorNotKey", "sound: OpenDoor",
         "sound: PickKey", "analytics: CLICK_KEY_TUTORIALS", "storage: key CLICK_KEY_TUTORIALS 1",
         "sound: OpenDoorKey", "sound: OpenDoor",
+        // The second battery brings the drone and its panel.
+        "storage: key Save_DroneControl 2", "sound: PickKey", "storage: key Save_DroneControlFirst 1",
+        "analytics: PICK_UP_BATTERY_2",
+        // Recalled, flown: the first button brings the springboard.
+        "storage: key SAVE_ClickTeleDroneFirst 1",
+        "sound: map1VoiceC5", "storage: key Save_FirstCheckDrone 1", "storage: key SAVE_ClickRemoteDroneFirst 1",
+        "analytics: DRONE_CLICK_BUTTON_1", "sound: OpenDoorNotKey", "sound: OpenRoad",
+        // The fall into the cloud's pit and the revive at the playroom door.
         "sound: BackGround", "analytics: LOSE_LEVEL_001", "sound: LoseScreen", "screen: show LoseUI",
         "analytics: VIDEO_REWARD_AD_SHOW", "sound: BackGroundIngame", "screen: show GamePlayUI",
         "analytics: CHECK_REVIVE 1",
-        // The springboard's throw.
+        // The springboard's throw; the vent's button (the toy box), the cloud's button.
         "sound: Jump",
+        "analytics: DRONE_CLICK_BUTTON_3", "sound: OpenDoorNotKey",
+        "analytics: DRONE_CLICK_BUTTON_4", "sound: OpenDoorNotKey",
     }));
     // The key door was never tried without the key; the stage was started once; one death, one revive.
     const std::vector<std::string> trail = Trail(run());

@@ -13,6 +13,7 @@ content/scripts/autoplay.txt and stage*.txt walk these rooms by fixed
 distances: moving a spawn point, a pick-up or a doorway means retiming them.
 """
 import json
+import math
 import os
 
 WALL_T = 0.3  # wall and ceiling thickness
@@ -20,6 +21,11 @@ FLOOR_T = 0.5
 DOOR_W, DOOR_H = 2.5, 2.6
 
 STAGE_ORIGIN = [(0, 0, 0), (100, 0, 0), (200, 0, 0), (300, 0, 0)]
+
+
+# The use button takes only objects that draw; the egg and the wheels draw
+# through their parts, so their roots get a renderer with nothing to draw.
+SELECTABLE = {"type": "MeshRenderer"}
 
 
 def r(v):
@@ -168,12 +174,17 @@ def stage0():
         block("Shelf", (-4.9, 1.0, -17.6), (-3.6, 1.1, -16.4), materials=["CrateWood"]),
         battery("Battery1", "battery1", (-4, 1.2, -17), 1),
         {"template": "Crate", "name": "EggCrate", "position": [3, 0.45, -19.5], "scale": [0.9, 0.9, 0.9]},
-        {"template": "Key", "id": "key0", "name": "Key0", "position": [3, 0.93, -19.5],
-         "components": [{"type": "BoxCollider", "size": [2.5, 30, 3]},
-                        {"type": "Items", "id": 0, "nameReward": "Key"}]},
-        marker("Phone", (-3.5, 0.9, -24), (0.15, 0.02, 0.3), ["RustyMetal"]),
+        # The egg on the crate holds key 0; opening it shows the key.
+        {"template": "Egg", "name": "Egg", "id": "egg", "position": [3, 0.9, -19.5], "scale": [1.4, 1.4, 1.4],
+         "components": [SELECTABLE,
+                        {"type": "Egg", "setActiveConditionTrue": ["@key0"]}]},
+        {"template": "Key", "id": "key0", "name": "Key0", "position": [3, 1.15, -19.5], "active": False,
+         # Wider than the egg around it, so the view finds the key before the opened egg.
+         "components": [{"type": "BoxCollider", "size": [5, 30, 5]},
+                        {"type": "Key", "id": 0}]},
         {"template": "Crate", "name": "PhoneTable", "position": [-3.5, 0.4, -24], "scale": [0.8, 0.8, 0.8]},
-        marker("Pencils", (3.6, 0.05, -26), (0.4, 0.1, 0.1), ["WarningRed"], collider=False),
+        {"template": "Phone", "name": "Phone", "position": [-3.5, 0.81, -24]},
+        {"template": "Pencils", "name": "Pencils", "position": [-3.2, 0.8, -23.8]},
     ]
     kids.append(r1)
 
@@ -181,9 +192,9 @@ def stage0():
     kids.append({"template": "KeyDoor", "id": "keyDoor", "name": "KeyDoor", "position": [0, 0, -14],
                  "rotation": [0, 180, 0], "scale": [0.8, 1.04, 1],
                  "overrides": {
-                     "Panel": {"components": [{"type": "Items", "id": 0, "nameReward": "Door"},
+                     "Panel": {"components": [{"type": "ButtonDoor", "id": 0},
                                               {"type": "BoxCollider", "size": [3, 3, 1]},
-                                              {"type": "MeshRenderer", "materials": ["RustyMetal", "Indicator"]}],
+                                              {"type": "MeshRenderer", "materials": ["WarningRed", "Indicator"]}],
                                "scale": [0.4, 0.3, 0.1]},
                      "LeafLeft": {"components": mat(["RustyMetal"])},
                      "LeafRight": {"components": mat(["RustyMetal"])}}})
@@ -192,9 +203,8 @@ def stage0():
     kids += upper_rooms()
 
     # Checkpoint and reset objects of the stage.
-    kids.append({"name": "KangarooRoot", "id": "kangarooRoot"})
     kids.append({"name": "AfterIntro", "id": "afterIntro", "active": False,
-                 "children": [lamp("WarningLamp", (-4, 4, -20), [1, 0.15, 0.1, 1], 2.2, 9)]})
+                 "children": [{"template": "FlickerLamp", "name": "FlickerLamp", "position": [-4, 4, -20]}]})
     kids.append({"name": "IntroGroup", "id": "introGroup", "children": [
         marker("GlassHatch", (-4.9, 1.2, -20), (0.1, 1.6, 1.6), ["RustyMetal"], collider=False),
         marker("StickOnFloor", (-4, 0.05, -19), (0.08, 0.08, 1.4), ["CrateWood"], collider=False)]})
@@ -206,10 +216,35 @@ def stage0():
 
 
 def battery(name, oid, pos, bid):
-    """A drone battery on its shelf; shown once the remote is taken."""
-    o = marker(name, pos, (0.2, 0.35, 0.2), ["Indicator"], oid=oid)
-    o["components"].append({"type": "SavePosItem", "nameItem": "BATTERIES", "objTransform": f"@{oid}"})
-    return o
+    """A drone battery; shown once the remote is taken, gone again once both are found."""
+    return {"template": "Battery", "name": name, "id": oid, "position": r(pos),
+            # Tall enough for the centre of the view to find it from eye height.
+            "components": [{"type": "BoxCollider", "size": [5, 6, 5]}, {"type": "Batteries", "id": bid},
+                           {"type": "SavePosItem", "nameItem": "BATTERIES", "objTransform": f"@{oid}"}]}
+
+
+def look_rotation(frm, to):
+    """Euler angles (pitch, yaw, 0) that look from `frm` at `to` (+z forward, +x right)."""
+    dx, dy, dz = (b - a for a, b in zip(frm, to))
+    yaw = math.degrees(math.atan2(dx, dz))
+    pitch = -math.degrees(math.atan2(dy, math.hypot(dx, dz)))
+    return [round(pitch, 2), round(yaw, 2), 0]
+
+
+def drone_button(name, oid, pos, rot, type_button, bid, brings):
+    return {"template": "DroneButton", "name": name, "id": oid, "position": r(pos), "rotation": r(rot),
+            "components": [{"type": "ButtonDoor", "typeButton": type_button, "id": bid,
+                            "setActiveConditionTrue": brings}]}
+
+
+def arming_zone(name, pos, size, button, kind, button_pos):
+    """The zone that arms a drone button, with its cut-in camera 3 m back from
+    the zone's centre, looking at the button."""
+    cam_pos = (pos[0], pos[1] + 1, pos[2])
+    return {"template": "ArmingZone", "name": name, "position": r(pos),
+            "components": [{"type": "BoxCollider", "size": r(size)},
+                           {"type": "BoxActiveButton", "itemButton": f"@{button}", "buttonActive": kind}],
+            "overrides": {"Cam": {"position": [0, 1, 0], "rotation": look_rotation(cam_pos, button_pos)}}}
 
 
 def arrival_cabin():
@@ -265,36 +300,60 @@ def playroom():
     kids.append({"template": "RecallZone", "name": "RecallZone1", "position": [0, 1.5, -12.5],
                  "components": [{"type": "CheckTeleportDrone", "id": 1, "locationNext": "@recallZone2"}]})
     kids.append({"template": "RecallZone", "name": "RecallZone2", "id": "recallZone2", "active": False,
-                 "position": [0, 4.5, 8], "scale": [6, 3, 1],
+                 "position": [0.5, 4.5, 7.5], "scale": [7, 3, 3],
                  "components": [{"type": "CheckTeleportDrone", "id": 2, "locationNext": "@recallZone3"}]})
     kids.append({"template": "RecallZone", "name": "RecallZone3", "id": "recallZone3", "active": False,
-                 "position": [-8, 7, 14], "scale": [6, 3, 1],
+                 "position": [-8, 7, 14], "scale": [6, 3, 3],
                  "components": [{"type": "CheckTeleportDrone", "id": 3}]})
-    kids.append(battery("Battery2", "battery2", (8, 0.3, -8), 2))
-    # Drone buttons on the walls and the vent; their doors and moves come with the drone.
-    kids.append(marker("DroneButton1", (10.8, 6, -4), (0.1, 0.4, 0.4), ["Indicator"], oid="droneButton1"))
-    kids.append(marker("DroneButton2", (-3, 6.5, 4), (0.4, 0.4, 0.1), ["Indicator"], oid="droneButton2"))
-    kids.append(marker("DroneButton3", (0, 7, 19.6), (0.4, 0.4, 0.1), ["Indicator"], oid="droneButton3"))
+    kids.append({"template": "Crate", "name": "BatteryCrate", "position": [8, 0.45, -8], "scale": [0.9, 0.9, 0.9]})
+    kids.append(battery("Battery2", "battery2", (8, 1.05, -8), 2))
+    # Drone buttons: each waits untagged until the player walks into its arming
+    # zone, then the drone presses it and it brings the next step.
+    kids.append(drone_button("DroneButton1", "droneButton1", (10.8, 6, -4), (0, -90, 0), "SetActiveButton1Map1", 1,
+                             ["@springboard"]))
+    kids.append(block("Button2Rod", (-3.05, 6.7, 3.95), (-2.95, 8, 4.05), materials=["RustyMetal"]))
+    kids.append(drone_button("DroneButton2", "droneButton2", (-3, 6.5, 4), (0, 180, 0), "SetActiveButtonRotAndPos", 2,
+                             ["@boxingArm"]))
+    kids.append(drone_button("DroneButton3", "droneButton3", (0, 7, 19.6), (0, 0, 0), "SetActiveButtonRotAndPos", 3,
+                             ["@toyBox"]))
     kids.append(block("VentTop", (-0.8, 7.7, 18.6), (0.8, 7.9, 19.85), materials=["RustyMetal"]))
     kids.append(block("VentBottom", (-0.8, 6.1, 18.6), (0.8, 6.3, 19.85), materials=["RustyMetal"]))
     kids.append({"template": "Cobweb", "name": "Cobweb", "position": [0, 7, 18.7], "scale": [1.4, 1.4, 1]})
-    kids.append(marker("DroneButton4", (6, 7.8, 12), (0.4, 0.1, 0.4), ["Indicator"], oid="droneButton4"))
-    # What the buttons bring: springboard, boxing arm, toy box, cloud.
+    kids.append(block("Button4Rod", (5.95, 7.9, 11.95), (6.05, 8, 12.05), materials=["RustyMetal"]))
+    kids.append(drone_button("DroneButton4", "droneButton4", (6, 7.8, 12), (90, 0, 0), "SetActiveButtonCloud", 4,
+                             ["@cloud/Body"]))
+    # Arming zones, each where the player arrives before its button.
+    kids.append(arming_zone("ArmJumpBoard", (6, 1.5, -6), (3, 3, 3), "droneButton1", "ButtonJumpBoard", (10.8, 6, -4)))
+    kids.append(arming_zone("ArmBoxing", (8.5, 4.5, 4.5), (5, 3, 3), "droneButton2", "ButtonBoxing", (-3, 6.5, 4)))
+    kids.append(arming_zone("ArmBox", (0, 4.5, 8.5), (6, 3, 3), "droneButton3", "ButtonBox", (0, 7, 19.6)))
+    kids.append(arming_zone("ArmCloud", (-8, 7, 16.5), (6, 3, 3), "droneButton4", "ButtonCloud", (6, 7.8, 12)))
+    # What the buttons bring: the springboard appears, the boxing arm swings out
+    # into a bridge from Ledge A to B, the toy box rises 1.5 m (the step up to
+    # Ledge C), the cloud starts to swing between Ledge C and the balcony.
     kids.append({"template": "LaunchPad", "name": "Springboard", "id": "springboard", "position": [9, 0.15, -1],
+                 "active": False,
                  "components": [{"type": "SavePosItem", "nameItem": "Bacnhaymap1", "objTransform": "@springboard",
                                  "localPos": [9, 0.15, -1]}]})
-    kids.append({"name": "BoxingArmHinge", "id": "boxingArm", "position": [3, 3, 7], "children": [
-        marker("Arm", (0, 0.15, 2), (1, 0.3, 4), ["CrateWood"])]})
-    kids.append(marker("Sandbag", (-1, 3.8, 9), (0.8, 1.6, 0.8), ["CrateWood"]))
-    for i, (bx, bz) in enumerate([(2.3, 9), (1.5, 11.3), (2.4, 11.4)]):
+    kids.append({"name": "BoxingArmHinge", "id": "boxingArm", "position": [3, 3, 7],
+                 "components": [{"type": "SetRotation", "stageDotween": "Rotation", "roatationY": 90, "time": 2}],
+                 "children": [marker("Arm", (0, 0.15, 2), (1, 0.3, 4), ["CrateWood"])]})
+    kids.append({"template": "Sandbag", "name": "Sandbag", "position": [1.5, 5.6, 9.5]})
+    for i, (bx, bz) in enumerate([(1.2, 9), (0.5, 11.3), (1.6, 11.4)]):
         kids.append({"template": "LooseBlock", "name": f"LooseBlock{i}", "position": [bx, 3.3, bz]})
-    # The toy box by Ledge B's corner: raised 1.5 m (top 4.5) it is the step up to Ledge C.
-    kids.append({"template": "Crate", "name": "ToyBox", "id": "toyBox", "position": [-4, 2.25, 13], "scale": [1.6, 4.5, 1.6]})
+    kids.append({"template": "Crate", "name": "ToyBox", "id": "toyBox", "position": [-4, 1.5, 13], "scale": [1.6, 3, 1.6],
+                 "components": [
+                     {"type": "TweenAnimation", "enabled": False, "animationType": "LocalMove", "endValueV3": [0, 1.5, 0],
+                      "isRelative": True, "duration": 1.5, "loops": 0, "easeType": "OutQuad"},
+                     {"type": "SetRotation", "stageDotween": "Position", "tweenAnimation": "@toyBox"},
+                     {"type": "SavePosItem", "nameItem": "khoivuongmap1", "objTransform": "@toyBox",
+                      "localPos": [-4, 1.5, 13]}]})
     kids.append({"template": "MovingPlatform", "name": "Cloud", "id": "cloud", "position": [-4, 5.35, 18],
-                 "overrides": {"Body/Slab": {"components": mat(["CloudWhite"])}}})
+                 "overrides": {"Body": {"components": [{"type": "TweenAnimation", "enabled": False},
+                                                       {"type": "TweenVisualManager", "enabled": False}]},
+                               "Body/Slab": {"components": mat(["CloudWhite"])}}})
     kids.append(marker("ToyCupboard", (10.6, 6.5, 18.5), (0.7, 2, 1.6), ["CrateWood"]))
     kids.append({"template": "Key", "id": "key1", "name": "SpareKey", "position": [4, 5.6, 18.5],
-                 "components": [{"type": "Items", "id": 1, "nameReward": "Key"}]})
+                 "components": [{"type": "Key", "id": 1}]})
     for i, (lx, lz) in enumerate([(0, -8), (-6, 4), (6, 4), (0, 14), (8, 14)]):
         kids.append(lamp(f"Lamp{i}", (lx, 8, lz)))
     kids.append(lamp("BalconyLamp", (8, 8, 18.5), None, 2.0, 8))
@@ -305,22 +364,39 @@ def upper_rooms():
     out = []
     # R3 glass gallery, at the balcony's height.
     out.append(room("R3GlassGallery", 4, 12, 20, 30, 5.5, 4, walls="WE", lamps=[(8, 25)],
-                    extra=[marker("RevealWheel", (8, 6.4, 22), (0.8, 0.8, 0.15), ["RustyMetal"], oid="revealWheel"),
-                           marker("GlassesWheel", (5, 6.5, 28), (0.6, 0.6, 0.12), ["RustyMetal"], oid="glassesWheel"),
-                           {"name": "PartitionPivot", "id": "partition", "position": [8, 5.5, 29.5], "children": [
-                               marker("Partition", (0, 1.3, 0), (2.5, 2.6, 0.1), ["GlassBlue"])]}]))
+                    extra=[
+                        # The reveal wheel lights the gallery and arms the glasses wheel, which
+                        # swings the glass partition in the north doorway open on its hinge.
+                        {"template": "SteeringWheel", "name": "RevealWheel", "id": "revealWheel",
+                         "position": [8, 5.5, 23.5],
+                         "components": [SELECTABLE, {"type": "SteeringWheel", "cam": "@revealCam", "setAciveObj": "@galleryLights",
+                                         "setActiveConditionTrue": ["@glassesWheel"], "stickKangaroo": "@penDoor/Stick"}]},
+                        {"name": "RevealCam", "id": "revealCam", "active": False, "position": [8, 8, 23],
+                         "rotation": look_rotation((8, 8, 23), (5, 6.7, 28)),
+                         "components": [{"type": "VirtualCamera", "priority": 30, "fieldOfView": 55}]},
+                        {"name": "GalleryLights", "id": "galleryLights", "active": False,
+                         "children": [lamp("Lamp1", (5.5, 9.5, 28), None, 2.2, 8), lamp("Lamp2", (10.5, 9.5, 28), None, 2.2, 8)]},
+                        {"template": "SteeringWheel", "name": "GlassesWheel", "id": "glassesWheel", "tag": "Untagged",
+                         "position": [4.6, 5.5, 28], "rotation": [0, 90, 0],
+                         "components": [SELECTABLE, {"type": "SteeringWheel", "buttonCircle": True, "nameReward": "Wheel",
+                                         "glasses": "@partition", "stickKangaroo": "@penDoor/Stick"}]},
+                        {"name": "PartitionHinge", "id": "partition", "position": [6.75, 5.5, 29.7], "children": [
+                            marker("Partition", (1.25, 1.3, 0), (2.5, 2.6, 0.1), ["GlassBlue"])]}]))
     out[-1]["children"] += wall_with_gaps("NorthWall", "x", 30, 3.85, 12.15, 5.5, 9.5, [door_gap(8)])
     out[-1]["children"].append(block("SouthWallHigh", (3.85, 8, 19.85), (12.15, 9.5, 20.15)))
     # R4 stick corridor to the pen door.
     out.append(room("R4StickCorridor", 6, 10, 30, 44, 5.5, 3.5, walls="WE", lamps=[(8, 34), (8, 41)],
-                    extra=[marker("PenPanelWest", (7.35, 6.8, 44), (1.3, 2.6, 0.15), ["RustyMetal"]),
-                           marker("PenPanelEast", (8.65, 6.8, 44), (1.3, 2.6, 0.15), ["RustyMetal"]),
-                           marker("Stick", (8, 6.7, 43.8), (2.4, 0.08, 0.08), ["CrateWood"], oid="stick")]))
+                    extra=[{"template": "StickPenDoor", "name": "PenDoor", "id": "penDoor", "position": [8, 5.5, 44],
+                            "rotation": [0, -90, 0],
+                            "overrides": {"Stick": {"components": [
+                                {"type": "StickKangaru", "kangaroo": "@kangarooRoot/Kangaroo"}]}}}]))
     out[-1]["children"] += wall_with_gaps("NorthWall", "x", 44, 5.85, 10.15, 5.5, 9.0, [door_gap(8)])
     # R5 vestibule.
     out.append(room("R5Vestibule", 6, 10, 44, 48, 5.5, 3.5, walls="WE", lamps=[(8, 46)],
                     extra=[checkpoint("CheckPoint2", (8, 7, 46), (4, 3, 1), 2)]))
     out.append(kangaroo_hall())
+    # The cage behind the west lane, where the kangaroo is shut in at the end.
+    out.append(room("Cage", 1, 6, 84, 90, 5.5, 4, walls="WEN", lamps=[(3.5, 87)], wall_mat=["RustyMetal"]))
     # R7 plate corridor with its pit.
     y = 5.5
     r7 = room("R7PlateCorridor", 10, 15, 84, 100, y, 4, walls="WE", floor=False, lamps=[(12.5, 87), (12.5, 97)])
@@ -332,7 +408,7 @@ def upper_rooms():
         block("PitWallNorth", (10, y - 3, 93.85), (15, y, 94.15)),
         {"template": "DeadZone", "name": "PlatePitDeath", "id": "platePitZone", "position": [12.5, y - 2.5, 92],
          "scale": [5, 1, 4]},
-        marker("Plate", (12.5, y - 0.1, 92), (5, 0.2, 4), ["RustyMetal"], oid="plate")]
+        {"template": "FallingPlate", "name": "FallingPlate", "position": [12.5, y - 0.15, 92]}]
     r7["children"] += wall_with_gaps("NorthWall", "x", 100, 9.85, 15.15, y, y + 4, [door_gap(12.5)])
     out.append(r7)
     # R8 slide gallery: two slides in the north wall, the note says which.
@@ -340,7 +416,8 @@ def upper_rooms():
               extra=[checkpoint("CheckPoint5", (12.5, y + 1.5, 101), (4, 3, 1), 5),
                      marker("RedSlide", (9, y + 0.3, 108.5), (2, 0.6, 3), ["WarningRed"], oid="redSlide"),
                      marker("BlueSlide", (15, y + 0.3, 108.5), (2, 0.6, 3), ["SlideBlue"], oid="blueSlide"),
-                     marker("NoteBlue", (12, y + 1.6, 109.8), (0.6, 0.8, 0.05), ["SlideBlue"], collider=False)])
+                     {"template": "ShowPaper", "name": "NoteBlue", "position": [12, y + 1.6, 109.8],
+                      "components": [{"type": "MeshRenderer", "materials": ["SlideBlue"]}]}])
     r8["children"] += wall_with_gaps("SouthWallWest", "x", 100, 5.85, 10.15, y, y + 4, [])
     r8["children"] += wall_with_gaps("SouthWallEast", "x", 100, 15, 18.15, y, y + 4, [])
     out.append(r8)
@@ -352,14 +429,39 @@ def kangaroo_hall():
     hall = room("R6KangarooHall", 0, 16, 48, 84, y, 5, walls="WE", lamps=[(3.5, 60), (12.5, 60), (3.5, 76), (12.5, 76), (8, 52)])
     k = hall["children"]
     k += wall_with_gaps("SouthWall", "x", 48, -0.15, 16.15, y, y + 5, [door_gap(8)])
-    k += wall_with_gaps("NorthWall", "x", 84, -0.15, 16.15, y, y + 5, [door_gap(12.5)])
+    k += wall_with_gaps("NorthWall", "x", 84, -0.15, 16.15, y, y + 5, [door_gap(12.5), door_gap(3.5)])
     # The divider between the kangaroo's west lane and the player's east lane, with its window.
     k.append(block("DividerSouth", (7, y, 56), (9, y + 5, 60)))
     k.append(block("DividerWindowSill", (7, y, 60), (9, y + 1, 64)))
     k.append(block("DividerWindowHead", (7, y + 2.5, 60), (9, y + 5, 64)))
     k.append(block("DividerNorth", (7, y, 64), (9, y + 5, 84)))
-    k.append(marker("Cage", (3.5, y + 1, 87.5), (3, 2, 3), ["RustyMetal"], collider=False))
     k.append(marker("PenSign", (3.5, y + 3, 83.8), (2, 0.5, 0.1), ["WarningRed"], collider=False))
+    # The kangaroo: waits at the west lane's north end, woken at the hall's
+    # door, released once the player is in the east lane, and shut in the cage
+    # behind the west lane when the player reaches the east lane's end.
+    k.append({"template": "Kangaroo", "name": "KangarooRoot", "id": "kangarooRoot", "position": [3.5, y, 80]})
+    k.append(point("KangarooRelease", "kangarooRelease", (3.5, y, 62)))
+    k.append(point("KangarooCage", "kangarooCage", (3.5, y, 87)))
+    kz = "@kangarooRoot/Kangaroo"
+    k.append(zone("WakeZone", (8, y + 1.5, 49.5), (16, 3, 1),
+                  [{"type": "BoxActiveKangaroo", "checkActive": True, "activeBoxKangaroo": kz,
+                    "kangarooMovement": kz}]))
+    k.append(zone("DieZone", (3.5, y + 1.5, 67), (7, 3, 22), [{"type": "BoxDieKangaroo", "kangarooMovement": kz,
+                                                               "cam": "@dieCam"}]))
+    k.append(zone("ReleaseZone", (12.5, y + 1.5, 59), (7, 3, 2),
+                  [{"type": "BoxActiveKangaroo", "posKangaroo": "@kangarooRelease", "kangarooMovement": kz,
+                    "cam": "@releaseCam"}]))
+    k.append(zone("EndZone", (12.5, y + 1.5, 81), (7, 3, 2),
+                  [{"type": "BoxEndKangaroo", "kangarooMovement": kz, "posEndKangaroo": "@kangarooCage",
+                    "cam": "@endCam"}]))
+    for cid, frm, to in [("releaseCam", (11, y + 2.2, 62), (3.5, y + 1, 62)),
+                         ("dieCam", (6, y + 2.5, 60), (3.5, y + 1, 70)),
+                         ("endCam", (5.5, y + 2.5, 89.5), (3.5, y + 1, 86))]:
+        k.append({"name": cid[0].upper() + cid[1:], "id": cid, "active": False, "position": r(frm),
+                  "rotation": look_rotation(frm, to),
+                  "components": [{"type": "VirtualCamera", "priority": 30, "fieldOfView": 55}]})
+    k.append({"template": "FlickerLamp", "name": "FlickerLamp0", "position": [12.5, y + 5, 70]})
+    k.append({"template": "FlickerLamp", "name": "FlickerLamp1", "position": [3.5, y + 5, 66]})
     return hall
 
 
