@@ -388,7 +388,9 @@ def upper_rooms():
     out.append(room("R4StickCorridor", 6, 10, 30, 44, 5.5, 3.5, walls="WE", lamps=[(8, 34), (8, 41)],
                     extra=[{"template": "StickPenDoor", "name": "PenDoor", "id": "penDoor", "position": [8, 5.5, 44],
                             "rotation": [0, -90, 0],
+                            # Tall enough for the centre of the view to find it from eye height.
                             "overrides": {"Stick": {"components": [
+                                {"type": "BoxCollider", "size": [3, 14, 1]},
                                 {"type": "StickKangaru", "kangaroo": "@kangarooRoot/Kangaroo"}]}}}]))
     out[-1]["children"] += wall_with_gaps("NorthWall", "x", 44, 5.85, 10.15, 5.5, 9.0, [door_gap(8)])
     # R5 vestibule.
