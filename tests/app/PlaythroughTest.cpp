@@ -101,12 +101,12 @@ private:
     static inline GameRun* run_ = nullptr;
 };
 
-TEST_F(Playthrough, AutoplayPlaysStageZeroAsFarAsItIsBuiltAndExitsZero) {
+TEST_F(Playthrough, AutoplayPlaysStageZeroIntoStageOneAndExitsZero) {
     EXPECT_EQ(run().exitCode, 0) << Tail(run());
     // One fall into the pit under the cloud and one revive on the way.
     EXPECT_EQ(Kind(run(), "screen: show "),
               (std::vector<std::string>{"HomeUI", "IntroUI", "GamePlayUI", "LoseUI", "GamePlayUI"}));
-    // The script's own checks: the walk never went astray and ended in the glass gallery.
+    // The script's own checks: the walk never went astray and ended standing in stage 1.
     const std::vector<std::string> checks = Kind(run(), "assert: ");
     EXPECT_FALSE(checks.empty());
     for (const std::string& a : checks) EXPECT_NE(a.find(" ok (line"), std::string::npos) << a;
@@ -153,6 +153,14 @@ TEST_F(Playthrough, TheTrailOfANewGameComesInOrder) {
         "sound: Jump",
         "analytics: DRONE_CLICK_BUTTON_3", "sound: OpenDoorNotKey",
         "analytics: DRONE_CLICK_BUTTON_4", "sound: OpenDoorNotKey",
+        // The reveal wheel, the glasses wheel, the stick.
+        "sound: ClickButton3D", "analytics: CLICK_STEERING_WHEEL",
+        "sound: StreeringWheel", "sound: ClickButton3D", "sound: CorrectCheckLamp",
+        "analytics: CLICK_STICK_KANGAROO", "sound: PickKey", "sound: OpenDoor",
+        // The blue slide: 4.5 s into the ride the game moves on to stage 1.
+        "sound: MoveSlide", "sound: MoveSlide",
+        "analytics: WIN_LEVEL_001", "storage: key Save_level_Game 1", "analytics: PLAY_LEVEL_002",
+        "storage: file fbLevelStartMap.vyr [\"\", START_LEVEL_001, START_LEVEL_002]", "analytics: START_LEVEL_002",
     }));
     // The key door was never tried without the key; the stage was started once; one death, one revive.
     const std::vector<std::string> trail = Trail(run());
@@ -160,6 +168,8 @@ TEST_F(Playthrough, TheTrailOfANewGameComesInOrder) {
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: CHECK_REVIVE 1"), 1);
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "sound: NotOpenDoorKey"), 0);
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: START_LEVEL_001"), 1);
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: START_LEVEL_002"), 1);
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: WIN_LEVEL_001"), 1);
 }
 
 // The map's last stage from Continue: the monster of the lift hall catches the

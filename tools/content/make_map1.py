@@ -386,7 +386,10 @@ def upper_rooms():
     out[-1]["children"].append(block("SouthWallHigh", (3.85, 8, 19.85), (12.15, 9.5, 20.15)))
     # R4 stick corridor to the pen door.
     out.append(room("R4StickCorridor", 6, 10, 30, 44, 5.5, 3.5, walls="WE", lamps=[(8, 34), (8, 41)],
-                    extra=[{"template": "StickPenDoor", "name": "PenDoor", "id": "penDoor", "position": [8, 5.5, 44],
+                    extra=[{"template": "LookCutIn", "name": "StickCutIn", "position": [8, 7, 31], "scale": [4, 3, 1],
+                            "overrides": {"Cam": {"position": [0, 0.5, 2],
+                                                  "rotation": look_rotation((8, 7.5, 33), (8, 6.7, 43.8))}}},
+                           {"template": "StickPenDoor", "name": "PenDoor", "id": "penDoor", "position": [8, 5.5, 44],
                             "rotation": [0, -90, 0],
                             # Tall enough for the centre of the view to find it from eye height.
                             "overrides": {"Stick": {"components": [
@@ -416,10 +419,24 @@ def upper_rooms():
     # R8 slide gallery: two slides in the north wall, the note says which.
     r8 = room("R8SlideGallery", 6, 18, 100, 110, y, 4, walls="WEN", lamps=[(12, 104)],
               extra=[checkpoint("CheckPoint5", (12.5, y + 1.5, 101), (4, 3, 1), 5),
-                     marker("RedSlide", (9, y + 0.3, 108.5), (2, 0.6, 3), ["WarningRed"], oid="redSlide"),
-                     marker("BlueSlide", (15, y + 0.3, 108.5), (2, 0.6, 3), ["SlideBlue"], oid="blueSlide"),
+                     # The red slide drops into the spike pit under the gallery; the blue
+                     # one runs 34 m down a chute into stage 1's depot.
+                     {"template": "SlideChute", "name": "RedSlide", "id": "redSlide", "position": [9, y + 0.2, 108.5],
+                      "components": [{"type": "MeshRenderer", "materials": ["WarningRed"]},
+                                     {"type": "Slide", "kangarooChild": ["@pitKangaroo"]}],
+                      "overrides": {"Ride": {"components": [{"type": "WaypointPath", "points": [
+                          [0, 0.2, 0], [0, -0.4, 1.6], [0, -1.6, 2.4], [0, -3, 2.6]]}]}}},
+                     {"template": "SlideChute", "name": "BlueSlide", "id": "blueSlide", "position": [15, y + 0.2, 108.5],
+                      "components": [{"type": "MeshRenderer", "materials": ["SlideBlue"]},
+                                     {"type": "Slide", "slideEndGame": True, "pathSlideNextMap": "@stage1Chute"}]},
                      {"template": "ShowPaper", "name": "NoteBlue", "position": [12, y + 1.6, 109.8],
                       "components": [{"type": "MeshRenderer", "materials": ["SlideBlue"]}]}])
+    # The spike pit under the red slide: the ride ends on its spikes.
+    r8["children"] += [
+        block("SpikePitFloor", (7.5, y - 8.5, 110.2), (10.5, y - 8, 113.2), tpl="Floor", materials=["WarningRed"]),
+        {"template": "SpikeCutIn", "name": "SpikeZone", "position": [9, y - 7.5, 111.7], "scale": [3, 1, 3]},
+        dict(marker("PitKangaroo", (9, y - 7.2, 112.8), (0.7, 1.6, 0.6), ["KangarooFur"], oid="pitKangaroo",
+                    collider=False), active=False)]
     r8["children"] += wall_with_gaps("SouthWallWest", "x", 100, 5.85, 10.15, y, y + 4, [])
     r8["children"] += wall_with_gaps("SouthWallEast", "x", 100, 15, 18.15, y, y + 4, [])
     out.append(r8)
@@ -471,6 +488,9 @@ def kangaroo_hall():
 def stage1():
     # The depot's south doorway is where the slide from stage 0 comes in.
     kids = [room("R0Depot", -10, 10, -30, -8, 0, 7, doors={"S": [(0, 3, 0, 7)]}, lamps=[(0, -25), (0, -14)]),
+            # Where the blue slide from stage 0 carries the rider on: down the chute into the depot.
+            {"name": "ChuteFromStage0", "id": "stage1Chute",
+             "components": [{"type": "WaypointPath", "points": [[0, 6, -44], [0, 3, -34], [0, 0.1, -25]]}]},
             {"name": "DoorIntact", "id": "doorWhole", "position": [-2, 1, -4], "scale": [3, 2, 0.2],
              "components": [{"type": "MeshRenderer", "mesh": "Cube"}]},
             {"name": "DoorBroken", "id": "doorBroken", "active": False, "position": [-2, 0.1, -4],
@@ -599,7 +619,7 @@ def controller():
         "posDrone": "@loadD0",
         "mapActive": [f"@stage{s}" for s in range(4)],
         "elevatorMap1": "@arrivalCabin",
-        "kangarooChild": [],
+        "kangarooChild": ["@pitKangaroo"],
         "doorNotBreak": ["@doorWhole"],
         "doorBreak": ["@doorBroken"],
         "kangarooMap2": "@kangaroo2",
