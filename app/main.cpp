@@ -168,6 +168,13 @@ int main(int argc, char** argv) {
         };
         if (!given("--consent")) options->serviceArgs.insert(options->serviceArgs.end(), {"--consent", "accept"});
         if (!given("--viewer")) options->serviceArgs.insert(options->serviceArgs.end(), {"--viewer", "watch"});
+        // The shipped scripts play the trail with the reward offers' gate shut: the ad
+        // countdown outlasts the run (a --remote of its own opens it for a test).
+        const auto& flags = options->serviceArgs;
+        bool countdownGiven = false;
+        for (size_t i = 0; i + 1 < flags.size(); ++i)
+            if (flags[i] == "--remote" && flags[i + 1].rfind("Time_Show_Ads=", 0) == 0) countdownGiven = true;
+        if (!countdownGiven) options->serviceArgs.insert(options->serviceArgs.end(), {"--remote", "Time_Show_Ads=3600"});
     }
     // Both start from a fresh installation and leave the player's own progress alone.
     if ((options->autoplay || options->stage >= 0) && !options->dataDirGiven) {
