@@ -1197,6 +1197,11 @@ def _(c):
     indicator(c, rgba('#ff6a50'), R.with_alpha(rgba('#c01a10'), 0.9))
 
 
+@texture('indicator_yellow', 64, 64, 'train energy gauge, half full (textureYellow)')
+def _(c):
+    indicator(c, rgba('#ffe070'), R.with_alpha(rgba('#c09010'), 0.9))
+
+
 # -------------------------------------------------------------------------------------------------- main
 def build(entries, folder, wanted):
     os.makedirs(folder, exist_ok=True)
