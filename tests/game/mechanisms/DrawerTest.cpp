@@ -70,19 +70,23 @@ TEST(Drawer, UsingADrawerSlidesItOpenOnceAndTakesItOutOfUse) {
 }
 
 TEST(Drawer, EveryFifthClosedDrawerOffersTheRewardWhenTheGateIsOpen) {
-    ChestRig r("offers", 11);
-    r.ads->timeShowAdsInGame = 0;
-    std::vector<int> offeredAt;  // drawers left closed when an offer came
-    for (Drawer* d : r.drawers) {
-        d->ReleaseItems();
-        if (r.Offered()) offeredAt.push_back(11 - r.Opened());
+    // One rig at a time: a rig's world owns the ad manager the others would reach.
+    {
+        ChestRig r("offers", 11);
+        r.ads->timeShowAdsInGame = 0;
+        std::vector<int> offeredAt;  // drawers left closed when an offer came
+        for (Drawer* d : r.drawers) {
+            d->ReleaseItems();
+            if (r.Offered()) offeredAt.push_back(11 - r.Opened());
+        }
+        EXPECT_EQ(offeredAt, (std::vector<int>{10, 5}));
     }
-    EXPECT_EQ(offeredAt, (std::vector<int>{10, 5}));
-
-    ChestRig shut("offers-gate", 6);
-    shut.ads->timeShowAdsInGame = 30;
-    shut.drawers[0]->ReleaseItems();
-    EXPECT_FALSE(shut.Offered()) << "the ad countdown has not run out";
+    {
+        ChestRig shut("offers-gate", 6);
+        shut.ads->timeShowAdsInGame = 30;
+        shut.drawers[0]->ReleaseItems();
+        EXPECT_FALSE(shut.Offered()) << "the ad countdown has not run out";
+    }
     ChestRig offline("offers-offline", 6, true);
     offline.ads->timeShowAdsInGame = 0;
     offline.drawers[0]->ReleaseItems();
