@@ -23,9 +23,9 @@ DOOR_W, DOOR_H = 2.5, 2.6
 STAGE_ORIGIN = [(0, 0, 0), (100, 0, 0), (200, 0, 0), (300, 0, 0)]
 
 
-# The use button takes only objects that draw; the egg and the wheels draw
-# through their parts, so their roots get a renderer with nothing to draw.
-SELECTABLE = {"type": "MeshRenderer"}
+# The use button takes only objects with a renderer; the egg and the wheels
+# draw through their parts, so their roots get one that is switched off.
+SELECTABLE = {"type": "MeshRenderer", "enabled": False}
 
 
 def r(v):
@@ -354,8 +354,9 @@ def playroom():
     kids.append(marker("ToyCupboard", (10.6, 6.5, 18.5), (0.7, 2, 1.6), ["CrateWood"]))
     kids.append({"template": "Key", "id": "key1", "name": "SpareKey", "position": [4, 5.6, 18.5],
                  "components": [{"type": "Key", "id": 1}]})
-    for i, (lx, lz) in enumerate([(0, -8), (-6, 4), (6, 4), (0, 14), (8, 14)]):
-        kids.append(lamp(f"Lamp{i}", (lx, 8, lz)))
+    # The playroom is 8 m high: brighter lamps with a longer reach.
+    for i, (lx, lz) in enumerate([(0, -8), (-6, 4), (6, 4), (0, 14), (8, 14), (-8, 16)]):
+        kids.append(lamp(f"Lamp{i}", (lx, 8, lz), None, 2.6, 16))
     kids.append(lamp("BalconyLamp", (8, 8, 18.5), None, 2.0, 8))
     return {"name": "R2Playroom", "children": kids}
 
