@@ -236,6 +236,27 @@ TEST(StagePlaythrough, EachStageStartsAtItsLoadPointAsContinueWould) {
     }
 }
 
+// The red slide, taken instead of the blue one at the end of stage 0: its ride
+// ends on the spikes, the revive is at the slide gallery's checkpoint with the
+// pit's kangaroo hidden again, and the stage does not end.
+TEST(StagePlaythrough, TheRedSlideKillsOnItsSpikesAndTheReviveIsAtTheGallerysCheckpoint) {
+    std::ifstream shipped(std::string(GAME_SOURCE_DIR) + "/content/scripts/stage0.txt");
+    const std::string whole((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const size_t blue = whole.find("# The blue slide");
+    ASSERT_NE(blue, std::string::npos);
+    const fs::path script = fs::temp_directory_path() / ("red-slide-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(script) << whole.substr(0, blue)
+                          << "joystick left 0.7s\njoystick up 1.5s\nwait active LoseUI 15s\nwait 1s\ntap BtnRevive\n"
+                             "wait active GamePlay 30s\nassert near Player 12 5.5 102 0.5\nassert inactive PitKangaroo\n";
+    const GameRun run = RunGame("red-slide", "--autoplay --stage 0 --script '" + script.string() + "'");
+    fs::remove(script);
+    ASSERT_EQ(run.exitCode, 0) << Tail(run);
+    const std::vector<std::string> trail = Trail(run);
+    EXPECT_TRUE(InOrder(trail, {"sound: MoveSlide", "sound: SpikeAttackPlayer", "analytics: LOSE_LEVEL_001",
+                                "screen: show LoseUI", "screen: show GamePlayUI", "analytics: CHECK_REVIVE 1"}));
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: WIN_LEVEL_001"), 0);
+}
+
 // A run that cannot reach its goal must fail loudly, naming the line it stuck on,
 // so that a broken level never passes as a finished playthrough.
 TEST(PlaythroughScript, AStuckRunExitsNonZeroAndSaysWhere) {
