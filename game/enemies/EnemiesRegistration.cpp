@@ -15,6 +15,11 @@ void RegisterKangarooIntro(eng::Registry& r);
 void RegisterKangarooMovement(eng::Registry& r);
 void RegisterSetKangaroo(eng::Registry& r);
 void RegisterBoxEndGameMap2(eng::Registry& r);
+void RegisterKangarooMap2Movement(eng::Registry& r);
+void RegisterSetKangarooMap2(eng::Registry& r);
+void RegisterBoxColliderKangarooAttackDoor(eng::Registry& r);
+void RegisterBoxCollierPlayerKangarooMap2(eng::Registry& r);
+void RegisterSquareColliderKangaroo(eng::Registry& r);
 
 void RegisterEnemiesTypes(eng::Registry& r) {
     RegisterEnemyController(r);
@@ -29,6 +34,11 @@ void RegisterEnemiesTypes(eng::Registry& r) {
     RegisterKangarooMovement(r);
     RegisterSetKangaroo(r);
     RegisterBoxEndGameMap2(r);
+    RegisterKangarooMap2Movement(r);
+    RegisterSetKangarooMap2(r);
+    RegisterBoxColliderKangarooAttackDoor(r);
+    RegisterBoxCollierPlayerKangarooMap2(r);
+    RegisterSquareColliderKangaroo(r);
 }
 
 }  // namespace game
