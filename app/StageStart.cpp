@@ -26,11 +26,10 @@ void GrantDrone() {
 
 // The once-only events of stage 0 were sent on the way.
 void MarkStageZeroEventsSent() {
-    for (const game::IntPref* p : {&Prefs::FB_CLICK_KEY_TUTORIALS, &Prefs::FB_PICKUP_BATTERY_1,
-                                   &Prefs::FB_PICKUP_BATTERY_2, &Prefs::FB_CLICK_STEERING_WHEEL,
-                                   &Prefs::FB_CLICK_STICK_KANGAROO, &Prefs::FB_DRONE_CLICK_BUTTON_1,
-                                   &Prefs::FB_DRONE_CLICK_BUTTON_2, &Prefs::FB_DRONE_CLICK_BUTTON_3,
-                                   &Prefs::FB_DRONE_CLICK_BUTTON_4})
+    for (const game::IntPref* p :
+         {&Prefs::FB_CLICK_KEY_TUTORIALS, &Prefs::FB_PICKUP_BATTERY_1, &Prefs::FB_PICKUP_BATTERY_2,
+          &Prefs::FB_CLICK_STEERING_WHEEL, &Prefs::FB_CLICK_STICK_KANGAROO, &Prefs::FB_DRONE_CLICK_BUTTON_1,
+          &Prefs::FB_DRONE_CLICK_BUTTON_2, &Prefs::FB_DRONE_CLICK_BUTTON_3, &Prefs::FB_DRONE_CLICK_BUTTON_4})
         *p = 1;
 }
 

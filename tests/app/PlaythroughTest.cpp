@@ -118,50 +118,93 @@ TEST_F(Playthrough, AutoplayPlaysStageZeroIntoStageOneAndExitsZero) {
 // key door, the drone and its buttons, the fall into the cloud's pit and the
 // revive at the playroom door.
 TEST_F(Playthrough, TheTrailOfANewGameComesInOrder) {
-    EXPECT_TRUE(InOrder(Trail(run()), {
-        "sound: BackGround", "screen: show HomeUI",
-        "storage: key First_Game 1", "storage: key Save_Sensitivity 0.5",
-        "storage: key SAVE_ClickRemoteDroneFirst 0", "storage: key SAVE_ClickTeleDroneFirst 0",
-        "storage: key Save_level_Game 0", "storage: key Save_RemoteControl 0", "storage: key Save_DroneControl 0",
-        "storage: key Save_Drop_Hide_Tutorials 0", "storage: key Save_IntroGame 0",
-        "storage: key Save_DroneControlFirst 0",
-        "screen: show IntroUI", "sound: BackGroundIngame", "analytics: PLAY_LEVEL_001",
-        "storage: file fbLevelStartMap.vyr [\"\", START_LEVEL_001]", "analytics: START_LEVEL_001",
-        "screen: show GamePlayUI", "storage: key Save_IntroGame 1",
-        "storage: key Save_Drop_Hide_Tutorials 1",
-        // The remote: its use tutorial and voice line, the drone still without batteries.
-        "sound: PickKey", "storage: key Tutorial 1", "sound: map1VoiceC2",
-        "storage: key Save_DroneControl 0", "storage: key Save_RemoteControl 1",
-        // The first battery: the count speaks.
-        "storage: key Save_DroneControl 1", "sound: PickKey", "sound: map1VoiceC3", "analytics: PICK_UP_BATTERY_1",
-        // The egg opens on the key; the key; the key door it opens.
-        "sound: OpenDoorNotKey", "sound: OpenDoor",
-        "sound: PickKey", "analytics: CLICK_KEY_TUTORIALS", "storage: key CLICK_KEY_TUTORIALS 1",
-        "sound: OpenDoorKey", "sound: OpenDoor",
-        // The second battery brings the drone and its panel.
-        "storage: key Save_DroneControl 2", "sound: PickKey", "storage: key Save_DroneControlFirst 1",
-        "analytics: PICK_UP_BATTERY_2",
-        // Recalled, flown: the first button brings the springboard.
-        "storage: key SAVE_ClickTeleDroneFirst 1",
-        "sound: map1VoiceC5", "storage: key Save_FirstCheckDrone 1", "storage: key SAVE_ClickRemoteDroneFirst 1",
-        "analytics: DRONE_CLICK_BUTTON_1", "sound: OpenDoorNotKey", "sound: OpenRoad",
-        // The fall into the cloud's pit and the revive at the playroom door.
-        "sound: BackGround", "analytics: LOSE_LEVEL_001", "sound: LoseScreen", "screen: show LoseUI",
-        "analytics: VIDEO_REWARD_AD_SHOW", "sound: BackGroundIngame", "screen: show GamePlayUI",
-        "analytics: CHECK_REVIVE 1",
-        // The springboard's throw; the vent's button (the toy box), the cloud's button.
-        "sound: Jump",
-        "analytics: DRONE_CLICK_BUTTON_3", "sound: OpenDoorNotKey",
-        "analytics: DRONE_CLICK_BUTTON_4", "sound: OpenDoorNotKey",
-        // The reveal wheel, the glasses wheel, the stick.
-        "sound: ClickButton3D", "analytics: CLICK_STEERING_WHEEL",
-        "sound: StreeringWheel", "sound: ClickButton3D", "sound: CorrectCheckLamp",
-        "analytics: CLICK_STICK_KANGAROO", "sound: PickKey", "sound: OpenDoor",
-        // The blue slide: 4.5 s into the ride the game moves on to stage 1.
-        "sound: MoveSlide", "sound: MoveSlide",
-        "analytics: WIN_LEVEL_001", "storage: key Save_level_Game 1", "analytics: PLAY_LEVEL_002",
-        "storage: file fbLevelStartMap.vyr [\"\", START_LEVEL_001, START_LEVEL_002]", "analytics: START_LEVEL_002",
-    }));
+    EXPECT_TRUE(
+        InOrder(Trail(run()), {
+                                  "sound: BackGround",
+                                  "screen: show HomeUI",
+                                  "storage: key First_Game 1",
+                                  "storage: key Save_Sensitivity 0.5",
+                                  "storage: key SAVE_ClickRemoteDroneFirst 0",
+                                  "storage: key SAVE_ClickTeleDroneFirst 0",
+                                  "storage: key Save_level_Game 0",
+                                  "storage: key Save_RemoteControl 0",
+                                  "storage: key Save_DroneControl 0",
+                                  "storage: key Save_Drop_Hide_Tutorials 0",
+                                  "storage: key Save_IntroGame 0",
+                                  "storage: key Save_DroneControlFirst 0",
+                                  "screen: show IntroUI",
+                                  "sound: BackGroundIngame",
+                                  "analytics: PLAY_LEVEL_001",
+                                  "storage: file fbLevelStartMap.vyr [\"\", START_LEVEL_001]",
+                                  "analytics: START_LEVEL_001",
+                                  "screen: show GamePlayUI",
+                                  "storage: key Save_IntroGame 1",
+                                  "storage: key Save_Drop_Hide_Tutorials 1",
+                                  // The remote: its use tutorial and voice line, the drone still without batteries.
+                                  "sound: PickKey",
+                                  "storage: key Tutorial 1",
+                                  "sound: map1VoiceC2",
+                                  "storage: key Save_DroneControl 0",
+                                  "storage: key Save_RemoteControl 1",
+                                  // The first battery: the count speaks.
+                                  "storage: key Save_DroneControl 1",
+                                  "sound: PickKey",
+                                  "sound: map1VoiceC3",
+                                  "analytics: PICK_UP_BATTERY_1",
+                                  // The egg opens on the key; the key; the key door it opens.
+                                  "sound: OpenDoorNotKey",
+                                  "sound: OpenDoor",
+                                  "sound: PickKey",
+                                  "analytics: CLICK_KEY_TUTORIALS",
+                                  "storage: key CLICK_KEY_TUTORIALS 1",
+                                  "sound: OpenDoorKey",
+                                  "sound: OpenDoor",
+                                  // The second battery brings the drone and its panel.
+                                  "storage: key Save_DroneControl 2",
+                                  "sound: PickKey",
+                                  "storage: key Save_DroneControlFirst 1",
+                                  "analytics: PICK_UP_BATTERY_2",
+                                  // Recalled, flown: the first button brings the springboard.
+                                  "storage: key SAVE_ClickTeleDroneFirst 1",
+                                  "sound: map1VoiceC5",
+                                  "storage: key Save_FirstCheckDrone 1",
+                                  "storage: key SAVE_ClickRemoteDroneFirst 1",
+                                  "analytics: DRONE_CLICK_BUTTON_1",
+                                  "sound: OpenDoorNotKey",
+                                  "sound: OpenRoad",
+                                  // The fall into the cloud's pit and the revive at the playroom door.
+                                  "sound: BackGround",
+                                  "analytics: LOSE_LEVEL_001",
+                                  "sound: LoseScreen",
+                                  "screen: show LoseUI",
+                                  "analytics: VIDEO_REWARD_AD_SHOW",
+                                  "sound: BackGroundIngame",
+                                  "screen: show GamePlayUI",
+                                  "analytics: CHECK_REVIVE 1",
+                                  // The springboard's throw; the vent's button (the toy box), the cloud's button.
+                                  "sound: Jump",
+                                  "analytics: DRONE_CLICK_BUTTON_3",
+                                  "sound: OpenDoorNotKey",
+                                  "analytics: DRONE_CLICK_BUTTON_4",
+                                  "sound: OpenDoorNotKey",
+                                  // The reveal wheel, the glasses wheel, the stick.
+                                  "sound: ClickButton3D",
+                                  "analytics: CLICK_STEERING_WHEEL",
+                                  "sound: StreeringWheel",
+                                  "sound: ClickButton3D",
+                                  "sound: CorrectCheckLamp",
+                                  "analytics: CLICK_STICK_KANGAROO",
+                                  "sound: PickKey",
+                                  "sound: OpenDoor",
+                                  // The blue slide: 4.5 s into the ride the game moves on to stage 1.
+                                  "sound: MoveSlide",
+                                  "sound: MoveSlide",
+                                  "analytics: WIN_LEVEL_001",
+                                  "storage: key Save_level_Game 1",
+                                  "analytics: PLAY_LEVEL_002",
+                                  "storage: file fbLevelStartMap.vyr [\"\", START_LEVEL_001, START_LEVEL_002]",
+                                  "analytics: START_LEVEL_002",
+                              }));
     // The key door was never tried without the key; the stage was started once; one death, one revive.
     const std::vector<std::string> trail = Trail(run());
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: LOSE_LEVEL_001"), 1);
@@ -181,15 +224,25 @@ TEST(StagePlaythrough, StageThreeEndsTheMapWithTheLiftAfterOneDeathAndRevive) {
     EXPECT_EQ(Kind(run, "screen: show "),
               (std::vector<std::string>{"HomeUI", "GamePlayUI", "LoseUI", "GamePlayUI", "WinFullChapterUI"}));
     EXPECT_TRUE(InOrder(Trail(run), {
-        "storage: key Save_level_Game 3",
-        "analytics: PLAY_LEVEL_004",
-        "sound: BackGround", "analytics: LOSE_LEVEL_004", "sound: LoseScreen", "screen: show LoseUI",
-        "analytics: VIDEO_REWARD_AD_SHOW", "sound: BackGroundIngame", "screen: show GamePlayUI",
-        "analytics: CHECK_REVIVE 1",
-        "sound: OpenDoorNotKey", "sound: Wipers", "sound: MoveEvelator",
-        "sound: BackGround", "analytics: WIN_LEVEL_004", "sound: WinScreen", "screen: show WinFullChapterUI",
-        "storage: key Level_End 1",
-    }));
+                                        "storage: key Save_level_Game 3",
+                                        "analytics: PLAY_LEVEL_004",
+                                        "sound: BackGround",
+                                        "analytics: LOSE_LEVEL_004",
+                                        "sound: LoseScreen",
+                                        "screen: show LoseUI",
+                                        "analytics: VIDEO_REWARD_AD_SHOW",
+                                        "sound: BackGroundIngame",
+                                        "screen: show GamePlayUI",
+                                        "analytics: CHECK_REVIVE 1",
+                                        "sound: OpenDoorNotKey",
+                                        "sound: Wipers",
+                                        "sound: MoveEvelator",
+                                        "sound: BackGround",
+                                        "analytics: WIN_LEVEL_004",
+                                        "sound: WinScreen",
+                                        "screen: show WinFullChapterUI",
+                                        "storage: key Level_End 1",
+                                    }));
     const std::vector<std::string> trail = Trail(run);
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: LOSE_LEVEL_004"), 1);
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: CHECK_REVIVE 1"), 1);
@@ -228,7 +281,8 @@ TEST(StagePlaythrough, EachStageStartsAtItsLoadPointAsContinueWould) {
         const std::vector<std::string> trail = Trail(run);
         EXPECT_EQ(std::count(trail.begin(), trail.end(), start), 0) << "stage " << c.stage;
         // The drone is in hand from stage 1 on; stage 2 takes it away again.
-        EXPECT_EQ(std::find(trail.begin(), trail.end(), "storage: key Save_DroneControl 2") != trail.end(), c.stage >= 1)
+        EXPECT_EQ(std::find(trail.begin(), trail.end(), "storage: key Save_DroneControl 2") != trail.end(),
+                  c.stage >= 1)
             << "stage " << c.stage;
         if (c.stage == 2) {
             EXPECT_TRUE(InOrder(trail, {"screen: show HomeUI", "storage: key Save_DroneControl 0"}));
@@ -236,25 +290,53 @@ TEST(StagePlaythrough, EachStageStartsAtItsLoadPointAsContinueWould) {
     }
 }
 
-// The red slide, taken instead of the blue one at the end of stage 0: its ride
-// ends on the spikes, the revive is at the slide gallery's checkpoint with the
-// pit's kangaroo hidden again, and the stage does not end.
-TEST(StagePlaythrough, TheRedSlideKillsOnItsSpikesAndTheReviveIsAtTheGallerysCheckpoint) {
+// Deaths later in stage 0, each scripted as the shipped stage script up to a
+// point and a wrong step there: the revive puts the player at the checkpoint
+// last crossed and restores what that checkpoint restores. The red slide's
+// ride ends on the spikes (the pit's kangaroo hidden again); the kangaroo
+// hall's west lane is its kill zone (the kangaroo back in its pen); the pit
+// under the falling plate is a fall zone (the kangaroo's root switched on again).
+TEST(StagePlaythrough, DeathsAtTheLaterCheckpointsReviveThereWithTheirStageRestored) {
+    struct Case {
+        const char* name;
+        const char* cutBefore;  // a comment line of the shipped script
+        const char* wrongStep;
+        const char* afterRevive;
+    };
+    const Case cases[] = {
+        {"red-slide", "# The blue slide", "joystick left 0.7s\njoystick up 1.5s\n",
+         "assert near Player 12 5.5 102 0.5\nassert inactive PitKangaroo\n"},
+        {"west-lane", "# Into the east lane:", "joystick left 0.87s\njoystick up 1.6s\n",
+         "assert near Player 8 5.5 46.5 0.5\nassert near Kangaroo 3.5 5.5 80 0.3\n"},
+        {"plate-pit", "# The plate over the pit:",
+         "joystick up 1.69s\nwait near Map1/Stage0/R7PlateCorridor/FallingPlate/Plate 12.5 2.35 92 0.05 10s\n"
+         "joystick up 1.2s\n",
+         "assert near Player 12.5 5.5 86 0.5\nassert active KangarooRoot\n"},
+    };
     std::ifstream shipped(std::string(GAME_SOURCE_DIR) + "/content/scripts/stage0.txt");
     const std::string whole((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
-    const size_t blue = whole.find("# The blue slide");
-    ASSERT_NE(blue, std::string::npos);
-    const fs::path script = fs::temp_directory_path() / ("red-slide-" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(script) << whole.substr(0, blue)
-                          << "joystick left 0.7s\njoystick up 1.5s\nwait active LoseUI 15s\nwait 1s\ntap BtnRevive\n"
-                             "wait active GamePlay 30s\nassert near Player 12 5.5 102 0.5\nassert inactive PitKangaroo\n";
-    const GameRun run = RunGame("red-slide", "--autoplay --stage 0 --script '" + script.string() + "'");
-    fs::remove(script);
-    ASSERT_EQ(run.exitCode, 0) << Tail(run);
-    const std::vector<std::string> trail = Trail(run);
-    EXPECT_TRUE(InOrder(trail, {"sound: MoveSlide", "sound: SpikeAttackPlayer", "analytics: LOSE_LEVEL_001",
-                                "screen: show LoseUI", "screen: show GamePlayUI", "analytics: CHECK_REVIVE 1"}));
-    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: WIN_LEVEL_001"), 0);
+    for (const Case& c : cases) {
+        const size_t cut = whole.find(c.cutBefore);
+        ASSERT_NE(cut, std::string::npos) << c.name;
+        const fs::path script =
+            fs::temp_directory_path() / (std::string(c.name) + "-" + std::to_string(::getpid()) + ".txt");
+        std::ofstream(script) << whole.substr(0, cut) << c.wrongStep
+                              << "wait active LoseUI 15s\nwait 1s\ntap BtnRevive\nwait active GamePlay 30s\n"
+                              << c.afterRevive;
+        const GameRun run = RunGame(c.name, "--autoplay --stage 0 --script '" + script.string() + "'");
+        fs::remove(script);
+        EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << Tail(run);
+        const std::vector<std::string> trail = Trail(run);
+        EXPECT_TRUE(InOrder(trail, {"analytics: LOSE_LEVEL_001", "screen: show LoseUI", "screen: show GamePlayUI",
+                                    "analytics: CHECK_REVIVE 1"}))
+            << c.name;
+        // The playroom's fall on the way, then this one.
+        EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: LOSE_LEVEL_001"), 2) << c.name;
+        EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: WIN_LEVEL_001"), 0) << c.name;
+        if (std::string(c.name) == "red-slide") {
+            EXPECT_TRUE(InOrder(trail, {"sound: MoveSlide", "sound: SpikeAttackPlayer", "analytics: LOSE_LEVEL_001"}));
+        }
+    }
 }
 
 // A run that cannot reach its goal must fail loudly, naming the line it stuck on,
