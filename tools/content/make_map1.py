@@ -310,7 +310,7 @@ def playroom():
     # Drone buttons: each waits untagged until the player walks into its arming
     # zone, then the drone presses it and it brings the next step.
     kids.append(drone_button("DroneButton1", "droneButton1", (10.8, 6, -4), (0, -90, 0), "SetActiveButton1Map1", 1,
-                             ["@springboard"]))
+                             ["@springboard", "@cushionOffer"]))
     kids.append(block("Button2Rod", (-3.05, 6.7, 3.95), (-2.95, 8, 4.05), materials=["RustyMetal"]))
     kids.append(drone_button("DroneButton2", "droneButton2", (-3, 6.5, 4), (0, 180, 0), "SetActiveButtonRotAndPos", 2,
                              ["@boxingArm"]))
@@ -334,6 +334,11 @@ def playroom():
                  "active": False,
                  "components": [{"type": "SavePosItem", "nameItem": "Bacnhaymap1", "objTransform": "@springboard",
                                  "localPos": [9, 0.15, -1]}]})
+    # In front of the springboard, once it is there: the offer to be thrown up
+    # without it (when an offer is due).
+    kids.append(zone("CushionOffer", (9, 1.5, -3), (2.5, 3, 1),
+                     [{"type": "BoxCheckShowPopRewards", "namePopup": "BouncingCushion"}], oid="cushionOffer",
+                     active=False))
     kids.append({"name": "BoxingArmHinge", "id": "boxingArm", "position": [3, 3, 7],
                  "components": [{"type": "SetRotation", "stageDotween": "Rotation", "roatationY": 90, "time": 2}],
                  "children": [marker("Arm", (0, 0.15, 2), (1, 0.3, 4), ["CrateWood"])]})
