@@ -18,6 +18,8 @@ void RegisterSteeringWheel(eng::Registry& r);
 void RegisterStickKangaru(eng::Registry& r);
 void RegisterBatteriesTrolley(eng::Registry& r);
 void RegisterSteeringWheelMap2(eng::Registry& r);
+void RegisterReleaseAttackKangarooMap2(eng::Registry& r);
+void RegisterMovePathBirds(eng::Registry& r);
 
 void RegisterItemsTypes(eng::Registry& r) {
     RegisterItems(r);
@@ -35,6 +37,8 @@ void RegisterItemsTypes(eng::Registry& r) {
     RegisterStickKangaru(r);
     RegisterBatteriesTrolley(r);
     RegisterSteeringWheelMap2(r);
+    RegisterReleaseAttackKangarooMap2(r);
+    RegisterMovePathBirds(r);
 }
 
 }  // namespace game
