@@ -9,6 +9,13 @@ void RegisterBoxOpenRoadTrain(eng::Registry& r);
 void RegisterBoxTrainColliderEnemy(eng::Registry& r);
 void RegisterBoxActiveTutorialTrain(eng::Registry& r);
 void RegisterRoadNN(eng::Registry& r);
+void RegisterSharpThorn(eng::Registry& r);
+void RegisterSharpThornControl(eng::Registry& r);
+void RegisterBoxActiveMiniGameThorn(eng::Registry& r);
+void RegisterJumpingPoleControl(eng::Registry& r);
+void RegisterJumpingPole(eng::Registry& r);
+void RegisterFan(eng::Registry& r);
+void RegisterFanAddForce(eng::Registry& r);
 
 void RegisterMinigamesTypes(eng::Registry& r) {
     RegisterControlTrain(r);
@@ -17,6 +24,13 @@ void RegisterMinigamesTypes(eng::Registry& r) {
     RegisterBoxTrainColliderEnemy(r);
     RegisterBoxActiveTutorialTrain(r);
     RegisterRoadNN(r);
+    RegisterSharpThorn(r);
+    RegisterSharpThornControl(r);
+    RegisterBoxActiveMiniGameThorn(r);
+    RegisterJumpingPoleControl(r);
+    RegisterJumpingPole(r);
+    RegisterFan(r);
+    RegisterFanAddForce(r);
 }
 
 }  // namespace game
