@@ -69,3 +69,32 @@ TEST(ThornHallRun, APawnWhereAPoleLandsDiesDuringTheFall) {
     r.Seconds(2.0f);
     EXPECT_TRUE(r.Lost());
 }
+
+TEST(ThornHallRun, TheShippedHallTemplateIsWiredToPlay) {
+    ThornHallRig r("template");
+    AssetDatabase::Get().SetRoot(std::string(GAME_SOURCE_DIR) + "/content");
+    GameObject* hall = Instantiate(AssetDatabase::Get().Load<Template>("ThornHall"), r.map->transform());
+    ASSERT_TRUE(hall);
+    auto* field = hall->GetComponentInChildren<SharpThornControl>();
+    auto* poles = hall->GetComponentInChildren<JumpingPoleControl>();
+    auto* entry = hall->GetComponentInChildren<BoxActiveMiniGameThorn>();
+    ASSERT_TRUE(field && poles && entry);
+    ASSERT_EQ(field->m_lstSharpThorn.size() % 3, 0u);
+    ASSERT_EQ(field->m_lstImageWarningThorn.size(), field->m_lstSharpThorn.size());
+    ASSERT_EQ(poles->jumpingPoles.size(), 3u);
+    r.Frames(1);
+    GameObject* toucher = r.Obj("Toucher");
+    toucher->SetTag("Player");
+    auto* body = toucher->AddComponent<BoxCollider>();
+    r.w().FinishConstruction(toucher);
+    entry->OnTriggerEnter(*body);
+    r.Frames(1);
+    int shown = 0;
+    for (const auto& m : field->m_lstImageWarningThorn) shown += m->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 3);
+    r.Seconds(7.2f);
+    JumpingPole* first = poles->jumpingPoles[0].m_lstJumpingPole[0].get();
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+    EXPECT_NEAR(first->transform()->localPosition().y, 0.0f, 1e-4f) << "it lands on its shadow";
+    EXPECT_FALSE(first->canAttackPlayer);
+}
