@@ -20,6 +20,7 @@ void RegisterSetKangarooMap2(eng::Registry& r);
 void RegisterBoxColliderKangarooAttackDoor(eng::Registry& r);
 void RegisterBoxCollierPlayerKangarooMap2(eng::Registry& r);
 void RegisterSquareColliderKangaroo(eng::Registry& r);
+void RegisterBoxColliderJester(eng::Registry& r);
 
 void RegisterEnemiesTypes(eng::Registry& r) {
     RegisterEnemyController(r);
@@ -39,6 +40,7 @@ void RegisterEnemiesTypes(eng::Registry& r) {
     RegisterBoxColliderKangarooAttackDoor(r);
     RegisterBoxCollierPlayerKangarooMap2(r);
     RegisterSquareColliderKangaroo(r);
+    RegisterBoxColliderJester(r);
 }
 
 }  // namespace game
