@@ -144,6 +144,8 @@ bool ScriptPlayer::StartTap(const ScriptCommand& c, std::vector<InputEvent>& out
     ScriptTargets::Element e = targets_.FindElement(c.target);
     if (!e.found) return Fail(c, "no object named '" + c.target + "'");
     if (!e.active) return Fail(c, "'" + c.target + "' is not active");
+    // A finger cannot reach it: a box that never slid into view is a fault to report.
+    if (!e.onScreen) return Fail(c, "'" + c.target + "' is off the screen");
     Activity a{c.op, c.duration};
     a.pointerId = nextPointerId_++;
     a.start = e.centre;

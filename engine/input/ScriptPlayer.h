@@ -23,6 +23,7 @@ public:
         bool active = false;  // active in the hierarchy
         Vector2 centre;       // screen pixels
         Vector3 position;     // world position of the object
+        bool onScreen = true;  // its centre lies on the screen, where a finger can touch it
     };
     struct Stick {
         Vector2 centre;  // where a touch picks the stick up

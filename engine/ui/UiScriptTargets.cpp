@@ -8,6 +8,7 @@
 #include "engine/ui/FixedTouchField.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 namespace {
@@ -81,7 +82,10 @@ GameObject* UiScriptTargets::FindObject(std::string_view nameOrPath) const {
 ScriptTargets::Element UiScriptTargets::FindElement(std::string_view nameOrPath) {
     GameObject* go = FindObject(nameOrPath);
     if (!go) return {};
-    return {true, go->activeInHierarchy(), ScreenCentre(*go), go->transform()->position()};
+    const Vector2 centre = ScreenCentre(*go);
+    const Vector2 screen = world_.System<UiSystem>().screenSize();
+    const bool onScreen = centre.x >= 0 && centre.y >= 0 && centre.x <= screen.x && centre.y <= screen.y;
+    return {true, go->activeInHierarchy(), centre, go->transform()->position(), onScreen};
 }
 
 std::optional<ScriptTargets::Stick> UiScriptTargets::Joystick() {

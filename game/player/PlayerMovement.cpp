@@ -27,6 +27,10 @@ constexpr size_t kStepEntry = 7;
 // The walking move always lifts a little; the retained fall speed outweighs it on the ground.
 constexpr float kWalkLift = 0.1f;
 
+// Less ground covered in a frame than this is standing still (a walk at the
+// slowest stick push covers a few centimetres a frame).
+constexpr float kStandingStill = 0.002f;
+
 GamePlayUI* Hud() { return UIManager::ins ? UIManager::ins->gamePlay.get() : nullptr; }
 
 AudioSource* StepSource() {
@@ -67,30 +71,46 @@ void PlayerMovement::Update() {
         }
         CheckMoveColliderWindy();
         move.y = kWalkLift;
+        const Vector3 before = transform()->position();
         if (controller) controller->Move(Vector3{move.x * speed * dt, move.y * speed * dt, move.z * speed * dt});
+        const Vector3 walked = transform()->position() - before;
+        walkedThisFrame_ = Vector2{walked.x, walked.z}.magnitude() > kStandingStill;
         if (groundCheck) isGrounded = Physics::CheckSphere(groundCheck->position(), distance, groundLayer);
+    } else {
+        walkedThisFrame_ = false;
     }
 
     if (isGrounded) {
         if (Input::GetKeyDown("space")) Jump();
         Footsteps();
     } else {
-        AudioSource* step = StepSource();
-        if (step && step->isPlaying() && AudioManager::ins) AudioManager::ins->StopOther(PreConsts::AUDIO_STEP);
+        StopFootsteps();
         velocity.y += gravity * dt;
     }
-    if (controller) controller->Move(velocity * dt);
+    if (!controller) return;
+    const uint8_t hit = controller->Move(velocity * dt);
+    // A head against the ceiling ends the rise at once; keeping the upward
+    // speed would pin the pawn under it until gravity had used it up.
+    if ((hit & CollidedAbove) && velocity.y > 0.0f) velocity.y = 0.0f;
 }
 
 void PlayerMovement::Footsteps() {
     AudioSource* step = StepSource();
     if (!step) return;
+    const bool pushed = joystick && (joystick->input.x != 0.0f || joystick->input.y != 0.0f);
+    // The step clip loops: it must end on the frame the walk does, not run on
+    // under a player who let go of the stick or walked into a wall.
+    const bool walking = pushed && walkedThisFrame_ && !DroneFlown();
     if (!step->isPlaying()) {
-        const bool pushed = joystick && (joystick->input.x != 0.0f || joystick->input.y != 0.0f);
-        if (pushed && !DroneFlown()) AudioManager::ins->PlayOther(PreConsts::AUDIO_STEP);
-    } else if (DroneFlown()) {
+        if (walking) AudioManager::ins->PlayOther(PreConsts::AUDIO_STEP);
+    } else if (!walking) {
         AudioManager::ins->StopOther(PreConsts::AUDIO_STEP);
     }
+}
+
+void PlayerMovement::StopFootsteps() {
+    AudioSource* step = StepSource();
+    if (step && step->isPlaying() && AudioManager::ins) AudioManager::ins->StopOther(PreConsts::AUDIO_STEP);
 }
 
 void PlayerMovement::Jump() {

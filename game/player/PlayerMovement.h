@@ -60,6 +60,11 @@ public:
 private:
     Vector2 ReadAxes() const;
     void Footsteps();
+    void StopFootsteps();
+
+    // Whether this frame's walking move carried the pawn along the ground; a
+    // pawn pushing into a wall or standing still makes no steps.
+    bool walkedThisFrame_ = false;
 };
 
 }  // namespace game

@@ -339,6 +339,35 @@ TEST(StagePlaythrough, DeathsAtTheLaterCheckpointsReviveThereWithTheirStageResto
     }
 }
 
+// The quit popup over the paused game: it has to slide in and out while the
+// time scale is 0, or its dim panel would block the pause popup for good.
+TEST(PausePlaythrough, TheQuitPopupOpensAndClosesOverThePausedGameAndPlayGoesOn) {
+    const fs::path script = fs::temp_directory_path() / ("pause-quit-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(script) << "wait active GamePlay 15s\n"
+                             "wait 2.1s\n"
+                             "assert near Player 0 0 -31 0.3\n"
+                             "tap BtnPause\n"
+                             "wait 0.5s\n"
+                             "tap BtnQuit\n"
+                             "wait active QuitGamePopup 1s\n"
+                             "wait 0.5s\n"
+                             "tap BtnNo\n"
+                             "wait inactive QuitGamePopup 1s\n"
+                             "tap BtnResume\n"
+                             "wait inactive PausePopup 1s\n"
+                             "wait active PopupTutorialUse 3s\n"
+                             "tap BtnUse\n"
+                             "wait inactive PopupTutorialUse 2s\n"
+                             "wait 0.6s\n"
+                             "joystick up 1.4s\n"
+                             "assert near Player 0 0 -24 0.3\n";
+    const GameRun run = RunGame("pause-quit", "--consent accept --viewer watch --trace --stage 0 --script '" +
+                                                  script.string() + "'");
+    fs::remove(script);
+    EXPECT_EQ(run.exitCode, 0) << Tail(run);
+    EXPECT_EQ(Kind(run, "assert: ").size(), 2u) << Tail(run);
+}
+
 // A run that cannot reach its goal must fail loudly, naming the line it stuck on,
 // so that a broken level never passes as a finished playthrough.
 TEST(PlaythroughScript, AStuckRunExitsNonZeroAndSaysWhere) {

@@ -102,12 +102,63 @@ TEST(PlayerMovement, FootstepsFollowTheStickAndStopForTheDrone) {
     r.Frames(1);
     EXPECT_TRUE(r.Playing("Step"));
 
+    // Letting go of the stick ends the steps on the next frame.
+    r.stick->input = {0.0f, 0.0f};
+    r.Frames(1);
+    EXPECT_FALSE(r.Playing("Step"));
+    r.stick->input = {0.5f, 0.5f};
+    r.Frames(1);
+    ASSERT_TRUE(r.Playing("Step"));
+
     r.droneControl->SetActive(true);  // flying the drone
     pm->canMove = false;
     r.Frames(1);
     EXPECT_FALSE(r.Playing("Step"));
     r.Frames(5);
     EXPECT_FALSE(r.Playing("Step"));
+}
+
+TEST(PlayerMovement, WalkingIntoAWallMakesNoSteps) {
+    PlayRig r("wall");
+    GameObject* wall = r.Obj("Wall");
+    wall->transform()->SetPosition({0, 1.5f, 3.0f});
+    wall->AddComponent<BoxCollider>()->size = {10, 3, 0.2f};
+    r.w().FinishConstruction(wall);
+    r.Pawn();
+    Settle(r);
+    r.stick->input = {0.0f, 1.0f};
+    r.Frames(3);
+    ASSERT_TRUE(r.Playing("Step")) << "the first steps towards the wall";
+    r.Frames(30);  // against the wall now, the stick still pushed
+    EXPECT_FALSE(r.Playing("Step"));
+}
+
+TEST(PlayerMovement, AJumpUnderALowCeilingFallsBackAtOnce) {
+    PlayRig r("ceiling");
+    GameObject* ceiling = r.Obj("Ceiling");
+    ceiling->transform()->SetPosition({0, 2.3f, 0});
+    ceiling->AddComponent<BoxCollider>()->size = {10, 0.2f, 10};
+    r.w().FinishConstruction(ceiling);
+    PlayerMovement* pm = r.Pawn();
+    Settle(r);
+    pm->jumpHeight = 3.0f;  // would rise 3 m in the open
+    r.Press("space");
+    float top = 0.0f;
+    int framesAtTop = 0;
+    for (int f = 0; f < 60; ++f) {
+        r.Frames(1);
+        const float y = pm->transform()->position().y;
+        if (y > top + 1e-3f) {
+            top = y;
+            framesAtTop = 0;
+        } else if (y > top - 1e-3f) {
+            ++framesAtTop;
+        }
+    }
+    EXPECT_GT(top, 0.2f) << "the pawn rose until its head met the ceiling";
+    EXPECT_LT(top, 2.2f - 1.8f + 0.05f);
+    EXPECT_LE(framesAtTop, 1) << "no hanging under the ceiling";
+    EXPECT_TRUE(pm->isGrounded);
 }
 
 TEST(PlayerMovement, FanPushesOnlyWhileMoveFanIsSet) {
