@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/AdOverlay.h"
+#include "engine/platform/AppFocus.h"
 #include "engine/platform/WindowBackend.h"
 #include "engine/platform/WindowInput.h"
 #include "engine/audio/AudioSystem.h"
@@ -81,6 +82,7 @@ int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
     if (eng::Services* s = eng::Services::Current(); s && !script && !ScriptedViewer(o)) s->SetInteractive(true);
 
     AdOverlay overlay;
+    eng::AppFocus focus(world, eng::Services::Current());
     std::vector<eng::WindowEvent> events;
     std::vector<eng::InputEvent> input;
     auto last = Clock::now();
@@ -93,6 +95,9 @@ int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
                 height = e.height;
                 SetScreenSize(world, width, height);
             }
+        // Scripted runs are told nothing of the desktop around them: a test's
+        // window losing focus must not pause it.
+        if (!script) focus.Handle(events);
         eng::Services* services = eng::Services::Current();
         const bool covered = overlay.Active(services) && overlay.HandleEvents(events, *services, width, height);
         input.clear();

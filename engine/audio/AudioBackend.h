@@ -49,6 +49,10 @@ public:
     // Moves the backend's clock on; voices whose clip ran out end here.
     virtual void Advance(double seconds) = 0;
     virtual const char* name() const = 0;
+    // Silences the whole output (the app in the background) without touching
+    // any voice's own volume, mute, pause or clock.
+    virtual void SetOutputMuted(bool muted) = 0;
+    virtual bool outputMuted() const = 0;
 
     // Sees every play, stop, pause, resume and natural end as it happens.
     void SetListener(Listener listener) { listener_ = std::move(listener); }

@@ -95,6 +95,7 @@ struct SdlMixerAudioBackend::Impl {
 
     SdlMixerAudioBackend* owner;
     bool open = false;
+    bool outputMuted = false;
     std::string driver;
     SilentAudioBackend silent;
     std::unordered_map<VoiceId, Voice> voices;
@@ -345,5 +346,13 @@ bool SdlMixerAudioBackend::IsPaused(VoiceId voice) const {
 }
 
 void SdlMixerAudioBackend::Advance(double seconds) { impl_->Advance(seconds); }
+
+void SdlMixerAudioBackend::SetOutputMuted(bool muted) {
+    impl_->outputMuted = muted;
+    if (impl_->open) Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+    impl_->silent.SetOutputMuted(muted);
+}
+
+bool SdlMixerAudioBackend::outputMuted() const { return impl_->outputMuted; }
 
 }  // namespace eng

@@ -32,6 +32,8 @@ public:
     bool IsPaused(VoiceId voice) const override;
     void Advance(double seconds) override;
     const char* name() const override;
+    void SetOutputMuted(bool muted) override;
+    bool outputMuted() const override;
 
 private:
     struct Impl;

@@ -22,6 +22,8 @@ public:
     bool IsPaused(VoiceId voice) const override;
     void Advance(double seconds) override;
     const char* name() const override { return "silent"; }
+    void SetOutputMuted(bool muted) override { outputMuted_ = muted; }
+    bool outputMuted() const override { return outputMuted_; }
 
     // What a speaker would have done with a voice (false / 0 for ended voices).
     bool IsMuted(VoiceId voice) const;
@@ -50,6 +52,7 @@ private:
     std::map<VoiceId, Voice> voices_;  // ordered: voices ending in one step report in play order
     VoiceId next_ = 1;
     double time_ = 0.0;
+    bool outputMuted_ = false;
     std::vector<AudioEvent> events_;
 };
 

@@ -253,6 +253,16 @@ void World::Destroy(Component* c) {
     destroyComponentQueue_.emplace_back(c);
 }
 
+void World::SendApplicationPause(bool paused) {
+    // A handler may create or destroy objects: call a snapshot, skipping the dead.
+    std::vector<Ref<Component>> targets;
+    for (const auto& go : objects_)
+        for (const auto& c : go->components())
+            if (c->isActiveAndEnabled()) targets.emplace_back(c.get());
+    for (const Ref<Component>& c : targets)
+        if (Component* live = c.get(); live && live->isActiveAndEnabled()) live->OnApplicationPause(paused);
+}
+
 void World::DestroyImmediate(GameObject* go) {
     if (!go || !go->alive()) return;
     DestroyNow(go);

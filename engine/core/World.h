@@ -53,6 +53,10 @@ public:
     // One frame of dt seconds of real time.
     void Step(float unscaledDt);
 
+    // The application went to the background (true) or came back (false): every
+    // live component hears it through OnApplicationPause, oldest object first.
+    void SendApplicationPause(bool paused);
+
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
     RandomSource& random() { return random_; }

@@ -198,9 +198,18 @@ bool WindowBackend::PollEvents(std::vector<WindowEvent>& out) {
                 w.repeat = e.key.repeat != 0;
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) continue;
-                w.type = WindowEvent::Type::Resize;
-                d.DrawableSize(w.width, w.height);
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        w.type = WindowEvent::Type::Resize;
+                        d.DrawableSize(w.width, w.height);
+                        break;
+                    // A minimised window is a phone app sent to the background.
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED: w.type = WindowEvent::Type::FocusLost; break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED: w.type = WindowEvent::Type::FocusGained; break;
+                    default: continue;
+                }
                 break;
             default: continue;
         }

@@ -9,7 +9,8 @@
 namespace eng {
 
 struct WindowEvent {
-    enum class Type { MouseDown, MouseUp, MouseMove, FingerDown, FingerUp, FingerMove, KeyDown, KeyUp, Resize, Quit };
+    enum class Type { MouseDown, MouseUp, MouseMove, FingerDown, FingerUp, FingerMove, KeyDown, KeyUp, Resize, FocusLost,
+                      FocusGained, Quit };
 
     Type type = Type::Quit;
     int button = 0;       // mouse: 0 left, 1 middle, 2 right, 3+ extra buttons

@@ -21,6 +21,8 @@ void AppendInputEvents(const std::vector<WindowEvent>& events, std::vector<Input
                 break;
             case T::KeyUp: out.push_back(InputEvent::KeyUp(e.key)); break;
             case T::Resize:
+            case T::FocusLost:
+            case T::FocusGained:
             case T::Quit: break;
         }
     }

@@ -36,12 +36,9 @@ void ManagerAds::Awake() {
     s->Ads().SetPauseAppWhileFullScreenOnIos(true);
     s->Ads().SetRaiseAdEventsOnMainThread(true);
 
+    // The engine calls OnApplicationPause itself when the app leaves or comes back.
     subscriptions_ = std::make_unique<Subscriptions>();
     subscribedTo_ = s;
-    Ref<ManagerAds> self(this);
-    subscriptions_->Add(s->AppState().applicationPaused, [self](const bool& paused) {
-        if (self) self->OnApplicationPause(paused);
-    });
 }
 
 void ManagerAds::OnEnable() { StartAnalyticsAndSocial(); }

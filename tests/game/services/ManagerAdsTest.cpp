@@ -4,7 +4,12 @@
 
 #include "../../engine/services/RecordingAnalytics.h"
 #include "ServicesRig.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/AppFocus.h"
 #include "engine/services/LocalAdRevenueAttribution.h"
+#include "game/ui/GamePlayUI.h"
+#include "game/ui/PausePopup.h"
+#include "game/ui/PopupManager.h"
 
 using namespace game;
 
@@ -226,17 +231,35 @@ TEST(ManagerAds, ImpressionRevenueGoesToAnalyticsAndAttribution) {
     EXPECT_TRUE(reported);
 }
 
-TEST(ManagerAds, ForegroundDuringPlayShowsAHeldAppOpenAd) {
+// The desktop window losing focus is the phone app going to the background.
+TEST(ManagerAds, LosingFocusPausesTheGameAndTheReturnShowsAHeldAppOpenAd) {
     ServicesRig r("ads-foreground");
     r.Boot();
+    eng::AppFocus focus(*r.world, r.hub.get());
+    GameObject* pauseObj = r.world->CreateGameObject("Pause");
+    pauseObj->SetActive(false);
+    auto* pause = pauseObj->AddComponent<PausePopup>();
+    pause->objectMain = r.world->CreateGameObject("Box", pauseObj->transform())->transform();
+    r.world->CreateGameObject("Popups")->AddComponent<PopupManager>()->pausePopup = pause;
+    r.world->CreateGameObject("GamePlay")->AddComponent<GamePlayUI>();
     r.Run(2.0f);
     ASSERT_TRUE(r.ads->IsAdAvailable());
-    r.hub->SetAppState(AppState::Background);
-    r.Step();
-    EXPECT_TRUE(Log::Contains("AdMediation.OnApplicationPause(true)"));
+
+    focus.Handle({eng::WindowEvent{eng::WindowEvent::Type::FocusLost}});
+    r.Run(0.5f);
+    EXPECT_TRUE(pause->gameObject()->activeSelf()) << "paused as the HUD's pause button does";
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_TRUE(r.world->System<eng::AudioSystem>().backend().outputMuted());
+    EXPECT_EQ(Calls("AdMediation.OnApplicationPause(true)"), 1);
     EXPECT_FALSE(Log::Contains("Showing app open ad."));
-    r.hub->SetAppState(AppState::Foreground);
+
+    // Minimising after the focus went is the same background: no second report.
+    focus.Handle({eng::WindowEvent{eng::WindowEvent::Type::FocusLost}});
+    focus.Handle({eng::WindowEvent{eng::WindowEvent::Type::FocusGained}});
     r.Step();
+    EXPECT_EQ(Calls("AdMediation.OnApplicationPause(true)"), 1);
+    EXPECT_FALSE(r.world->System<eng::AudioSystem>().backend().outputMuted());
+    EXPECT_TRUE(pause->gameObject()->activeSelf()) << "the player resumes from the popup";
     EXPECT_TRUE(Log::Contains("AdMediation.OnApplicationPause(false)"));
     EXPECT_TRUE(Log::Contains("App State changed to : Foreground"));
     EXPECT_TRUE(Log::Contains("Showing app open ad."));
@@ -249,6 +272,7 @@ TEST(ManagerAds, ForegroundDuringPlayShowsAHeldAppOpenAd) {
     r.Run(4.0f);
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(r.ads->IsAdAvailable());
+    Time::SetTimeScale(1.0f);
 }
 
 TEST(ManagerAds, GameEventsReachTheAnalyticsProviderTheSettingsChoose) {
