@@ -52,8 +52,11 @@ std::string Usage() {
            "  --trace                print screens, sounds, analytics events and log lines as they happen\n"
            "  --screenshot F:FILE    save frame F as a PNG (may be repeated; needs a window,\n"
            "                         SDL_VIDEODRIVER=offscreen draws one without a display)\n"
-           "  --size WxH             window size (default 1280x720; 720x1280 for portrait)\n"
+           "  --size SIZE            window size: WxH, landscape (1280x720, the default) or portrait (720x1280)\n"
+           "  --no-vsync             do not wait for the screen's refresh (vsync is on by default)\n"
+           "  --version              print the game's version\n"
            "  --help                 this text\n"
+           "keys: the window reads them from keys.txt in the data directory (written with the defaults)\n"
            "services:\n" +
            std::string(eng::ServiceSettings::CommandLineHelp());
 }
@@ -87,6 +90,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         if (a == "--headless") o.headless = true;
         else if (a == "--validate") o.validate = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--no-vsync") o.vsync = false;
         else if (a == "--trace") o.trace = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--offline" || a == "--no-fill" || a == "--ads-off") o.serviceArgs.push_back(a);

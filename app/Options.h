@@ -20,6 +20,8 @@ struct Options {
     bool validate = false;
     unsigned long long seed = 1;
     bool help = false;
+    bool version = false;
+    bool vsync = true;
     std::string script;
     bool trace = false;
     bool autoplay = false;

@@ -16,6 +16,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/KeyBindings.h"
+#include "engine/input/KeyNames.h"
 #include "engine/input/ScriptPlayer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/services/Services.h"
@@ -60,6 +62,7 @@ int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
         return 2;
     }
     wo.title = "Horror Adventure";
+    wo.vsync = o.vsync;
     eng::WindowBackend win;
     std::string err;
     if (!win.Open(wo, &err)) {
@@ -83,9 +86,11 @@ int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
 
     AdOverlay overlay;
     eng::AppFocus focus(world, eng::Services::Current());
+    const eng::KeyBindings keys = eng::KeyBindings::Load(o.dataDir + "/keys.txt");
     std::vector<eng::WindowEvent> events;
     std::vector<eng::InputEvent> input;
     auto last = Clock::now();
+    bool altHeld = false;
     for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
         events.clear();
         if (!win.PollEvents(events) || game.wantsToQuit()) break;
@@ -98,11 +103,25 @@ int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
         // Scripted runs are told nothing of the desktop around them: a test's
         // window losing focus must not pause it.
         if (!script) focus.Handle(events);
+        // The player's own keys become the names the game reads; a moved default key goes quiet.
+        for (auto& e : events)
+            if (e.type == eng::WindowEvent::Type::KeyDown || e.type == eng::WindowEvent::Type::KeyUp)
+                e.key = keys.Translate(eng::CanonicalKeyName(e.key));
+        std::erase_if(events, [](const eng::WindowEvent& e) {
+            return (e.type == eng::WindowEvent::Type::KeyDown || e.type == eng::WindowEvent::Type::KeyUp) && e.key.empty();
+        });
         eng::Services* services = eng::Services::Current();
         const bool covered = overlay.Active(services) && overlay.HandleEvents(events, *services, width, height);
         input.clear();
         if (!covered) eng::AppendInputEvents(events, input);
         world.System<eng::InputSystem>().state().Push(input);
+        // F11 or Alt+Enter: the window's own business, never the game's.
+        for (const auto& e : events) {
+            if (e.type != eng::WindowEvent::Type::KeyDown && e.type != eng::WindowEvent::Type::KeyUp) continue;
+            if (e.key == "alt") altHeld = e.type == eng::WindowEvent::Type::KeyDown;
+            if (e.type == eng::WindowEvent::Type::KeyDown && !e.repeat && (e.key == "f11" || (altHeld && e.key == "return")))
+                win.ToggleFullscreen();
+        }
         // Escape pauses the way the HUD's pause button does; the game decides what that means.
         for (const auto& e : events)
             if (!covered && e.type == eng::WindowEvent::Type::KeyDown && e.key == "escape" && !e.repeat)

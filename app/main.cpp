@@ -147,6 +147,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: %s\n\n%s", error.c_str(), app::Usage().c_str());
         return 2;
     }
+    if (options->version) {
+        std::printf("horror-adventure %s\n", GAME_VERSION);
+        return 0;
+    }
     if (options->help) {
         std::printf("%s", app::Usage().c_str());
         return 0;

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# Brings every Debian package the game, its tools and its tests need.
+# Brings the Debian packages a job needs, by group:
+#   scripts/install-deps.sh            building and playing (./play)
+#   scripts/install-deps.sh test       that, plus the virtual display, the system font, and the
+#                                      format and analysis tools the tests and CI use (./test)
+#   scripts/install-deps.sh assets     the sound tools, only to regenerate assets (tools/assets)
 # Safe to run again: it only calls apt-get when something is missing.
 set -euo pipefail
 
-PACKAGES=(
-  g++ clang-14 clang-format-14 clang-tidy-14 cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libepoxy-dev libstb-dev libvorbis-dev fonts-dejavu-core
+BUILD=(
+  g++ cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libepoxy-dev libstb-dev libvorbis-dev
   libbullet-dev librecast-dev nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth espeak-ng sox
 )
+case "${1:-build}" in
+  build) PACKAGES=("${BUILD[@]}") ;;
+  test) PACKAGES=("${BUILD[@]}" clang-14 clang-format-14 clang-tidy-14 xvfb xauth fonts-dejavu-core) ;;
+  assets) PACKAGES=(espeak-ng sox) ;;
+  *) echo "install-deps: unknown group '$1' (build, test or assets)" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -126,7 +126,8 @@ bool WindowBackend::Open(const WindowOptions& o, std::string* error) {
     d.context = SDL_GL_CreateContext(d.window);
     if (!d.context) return fail("OpenGL 3.3 core context");
     SDL_GL_MakeCurrent(d.window, d.context);
-    SDL_GL_SetSwapInterval(0);  // unsupported under Xvfb; harmless
+    // Unsupported under Xvfb and offscreen: the runner's own frame pacing holds then.
+    if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0 && o.vsync) Log::Info("vsync is not available here");
     d.quit = false;
     return true;
 }
@@ -216,6 +217,14 @@ bool WindowBackend::PollEvents(std::vector<WindowEvent>& out) {
         out.push_back(std::move(w));
     }
     return !d.quit;
+}
+
+void WindowBackend::ToggleFullscreen() {
+    SDL_Window* w = impl_->window;
+    if (!w) return;
+    const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning(std::string("fullscreen switch failed: ") + SDL_GetError());
 }
 
 bool WindowBackend::SaveScreenshot(const std::string& path, std::string* error) {

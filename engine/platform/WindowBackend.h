@@ -41,6 +41,9 @@ public:
     int failedScreenshots() const;
     void Present(int64_t frame = -1);
 
+    // Between a window and the whole screen (the desktop's resolution, no mode switch).
+    void ToggleFullscreen();
+
     // "vendor / renderer / version" of the context, for the log.
     std::string DescribeContext() const;
 

@@ -9,8 +9,20 @@
 namespace eng {
 
 struct WindowEvent {
-    enum class Type { MouseDown, MouseUp, MouseMove, FingerDown, FingerUp, FingerMove, KeyDown, KeyUp, Resize, FocusLost,
-                      FocusGained, Quit };
+    enum class Type {
+        MouseDown,
+        MouseUp,
+        MouseMove,
+        FingerDown,
+        FingerUp,
+        FingerMove,
+        KeyDown,
+        KeyUp,
+        Resize,
+        FocusLost,
+        FocusGained,
+        Quit
+    };
 
     Type type = Type::Quit;
     int button = 0;       // mouse: 0 left, 1 middle, 2 right, 3+ extra buttons

@@ -10,6 +10,7 @@ struct WindowOptions {
     int height = 720;
     bool resizable = true;
     bool hidden = false;  // tests and benchmarks draw without showing a window
+    bool vsync = true;    // wait for the screen's refresh (no tearing, no wasted frames)
     std::string title = "Game";
 };
 

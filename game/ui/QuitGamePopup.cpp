@@ -21,12 +21,9 @@ void QuitGamePopup::BackToHome() {
     Ref<GameObject> self(gameObject());
     // The popup opens over the paused game too (time scale 0): on scaled time
     // the box would never leave and its dim panel would block the pause popup.
-    DOLocalMove(objectMain.get(), kOutOfView, kTweenSeconds)
-        .SetEase(Ease::OutExpo)
-        .SetUpdate(true)
-        .OnComplete([self] {
-            if (self) self->SetActive(false);
-        });
+    DOLocalMove(objectMain.get(), kOutOfView, kTweenSeconds).SetEase(Ease::OutExpo).SetUpdate(true).OnComplete([self] {
+        if (self) self->SetActive(false);
+    });
 }
 
 void RegisterQuitGamePopup(eng::Registry& r) {

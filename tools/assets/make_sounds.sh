@@ -14,9 +14,7 @@ RATE=22050
 TMP="$(mktemp -d)"
 trap 'rm -rf "$TMP"' EXIT
 
-for tool in sox espeak-ng; do
-  command -v "$tool" >/dev/null || { echo "make_sounds: $tool is not installed" >&2; exit 1; }
-done
+"$ROOT/scripts/install-deps.sh" assets
 
 # ---------------------------------------------------------------------------------------------- helpers
 # syn FILE DURATION SYNTH-AND-EFFECTS...  one synthesised layer
