@@ -42,7 +42,8 @@ std::string Usage() {
            "  --data-dir DIR         persistent data directory (default: " +
            DefaultDataDir() +
            ")\n"
-           "  --content DIR          content folder (default: content)\n"
+           "  --content DIR          content folder (default: next to the executable, else the install\n"
+           "                         prefix's share/horror-adventure/content, else ./content)\n"
            "  --validate             check all content, print every error, exit 0 when valid\n"
            "  --seed N               seed for the random numbers (default 1)\n"
            "  --script FILE          play a timed input script\n"
@@ -130,6 +131,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.dataDirGiven = true;
         } else if (a == "--content") {
             if (!value(o.contentDir)) return std::nullopt;
+            o.contentDirGiven = true;
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--size") {

@@ -17,6 +17,7 @@ struct Options {
     std::string dataDir;
     bool dataDirGiven = false;  // --data-dir on the command line
     std::string contentDir = "content";
+    bool contentDirGiven = false;  // --content on the command line
     bool validate = false;
     unsigned long long seed = 1;
     bool help = false;

@@ -1,10 +1,10 @@
 // The game executable: a window where there is a display, a headless run
 // otherwise (or when asked), and the content validator.
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,10 +12,9 @@
 #include "app/GameApp.h"
 #include "app/Options.h"
 #include "app/WindowRunner.h"
-#include "engine/platform/WindowOptions.h"
 #include "engine/EngineRegistration.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/content/Content.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Asset.h"
@@ -25,6 +24,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptPlayer.h"
+#include "engine/platform/WindowOptions.h"
 #include "engine/ui/UiScriptTargets.h"
 #include "game/GameRegistration.h"
 
@@ -134,6 +134,23 @@ int Run(const app::Options& options) {
     return RunHeadless(game, script);
 }
 
+// The content of this build wherever the game is started from: beside the
+// executable, in the install prefix it was installed to, then the working folder.
+std::string FindContentDir() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    std::vector<fs::path> candidates;
+    if (!ec) {
+        candidates.push_back(exe.parent_path() / "content");
+        candidates.push_back(exe.parent_path().parent_path() / "share" / "horror-adventure" / "content");
+    }
+    candidates.push_back("content");
+    for (const fs::path& c : candidates)
+        if (fs::is_directory(c / "scenes", ec)) return c.string();
+    return "content";  // the error then names the folder looked for
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +172,7 @@ int main(int argc, char** argv) {
         std::printf("%s", app::Usage().c_str());
         return 0;
     }
+    if (!options->contentDirGiven) options->contentDir = FindContentDir();
     if (options->validate) return Validate(*options);
 
     // Autoplay is the shipped playthrough script, traced: the whole map from the
@@ -162,13 +180,14 @@ int main(int argc, char** argv) {
     std::filesystem::path scratch;  // the fresh data folder of an autoplay or --stage run, removed at the end
     if (options->autoplay) {
         if (options->script.empty())
-            options->script = options->contentDir + "/scripts/" +
-                              (options->stage >= 0 ? "stage" + std::to_string(options->stage) : std::string("autoplay")) +
-                              ".txt";
+            options->script =
+                options->contentDir + "/scripts/" +
+                (options->stage >= 0 ? "stage" + std::to_string(options->stage) : std::string("autoplay")) + ".txt";
         options->trace = true;
         // The player in the script agrees to the consent form and watches ads to the end.
         auto given = [&](const char* flag) {
-            return std::find(options->serviceArgs.begin(), options->serviceArgs.end(), flag) != options->serviceArgs.end();
+            return std::find(options->serviceArgs.begin(), options->serviceArgs.end(), flag) !=
+                   options->serviceArgs.end();
         };
         if (!given("--consent")) options->serviceArgs.insert(options->serviceArgs.end(), {"--consent", "accept"});
         if (!given("--viewer")) options->serviceArgs.insert(options->serviceArgs.end(), {"--viewer", "watch"});
@@ -178,7 +197,8 @@ int main(int argc, char** argv) {
         bool countdownGiven = false;
         for (size_t i = 0; i + 1 < flags.size(); ++i)
             if (flags[i] == "--remote" && flags[i + 1].rfind("Time_Show_Ads=", 0) == 0) countdownGiven = true;
-        if (!countdownGiven) options->serviceArgs.insert(options->serviceArgs.end(), {"--remote", "Time_Show_Ads=3600"});
+        if (!countdownGiven)
+            options->serviceArgs.insert(options->serviceArgs.end(), {"--remote", "Time_Show_Ads=3600"});
     }
     // Both start from a fresh installation and leave the player's own progress alone.
     if ((options->autoplay || options->stage >= 0) && !options->dataDirGiven) {
