@@ -21,6 +21,11 @@ void RegisterBoxColliderKangarooAttackDoor(eng::Registry& r);
 void RegisterBoxCollierPlayerKangarooMap2(eng::Registry& r);
 void RegisterSquareColliderKangaroo(eng::Registry& r);
 void RegisterBoxColliderJester(eng::Registry& r);
+void RegisterJesterChaiseMovement(eng::Registry& r);
+void RegisterJesterLookMovement(eng::Registry& r);
+void RegisterFlowerUpDown(eng::Registry& r);
+void RegisterBoxColliderJesterMap3(eng::Registry& r);
+void RegisterSetJesterComplex(eng::Registry& r);
 
 void RegisterEnemiesTypes(eng::Registry& r) {
     RegisterEnemyController(r);
@@ -41,6 +46,11 @@ void RegisterEnemiesTypes(eng::Registry& r) {
     RegisterBoxCollierPlayerKangarooMap2(r);
     RegisterSquareColliderKangaroo(r);
     RegisterBoxColliderJester(r);
+    RegisterJesterChaiseMovement(r);
+    RegisterJesterLookMovement(r);
+    RegisterFlowerUpDown(r);
+    RegisterBoxColliderJesterMap3(r);
+    RegisterSetJesterComplex(r);
 }
 
 }  // namespace game
