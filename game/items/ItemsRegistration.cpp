@@ -20,6 +20,7 @@ void RegisterBatteriesTrolley(eng::Registry& r);
 void RegisterSteeringWheelMap2(eng::Registry& r);
 void RegisterReleaseAttackKangarooMap2(eng::Registry& r);
 void RegisterMovePathBirds(eng::Registry& r);
+void RegisterBlockPuzzle(eng::Registry& r);
 
 void RegisterItemsTypes(eng::Registry& r) {
     RegisterItems(r);
@@ -39,6 +40,7 @@ void RegisterItemsTypes(eng::Registry& r) {
     RegisterSteeringWheelMap2(r);
     RegisterReleaseAttackKangarooMap2(r);
     RegisterMovePathBirds(r);
+    RegisterBlockPuzzle(r);
 }
 
 }  // namespace game
