@@ -2,6 +2,8 @@
 
 #include "../player/PlayRig.h"
 #include "engine/anim/Animator.h"
+#include "engine/content/Content.h"
+#include "engine/core/Asset.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "game/enemies/BoxColliderJesterMap3.h"
@@ -300,4 +302,28 @@ TEST(Jester, MergeSceneSwapsTheJestersAndStartsTheCombinedChase) {
     EXPECT_FALSE(parent->activeSelf());
     r.Seconds(0.6f);
     EXPECT_EQ(chase->targetJester.get(), r.pm->transform());
+}
+
+TEST(Jester, TemplatesComeWiredForTheChaseAndTheFlowerRoom) {
+    JesterRig r("templates");
+    AssetDatabase::Get().SetRoot(std::string(GAME_SOURCE_DIR) + "/content");
+    GameObject* chaseRoot = Instantiate(AssetDatabase::Get().Load<Template>("JesterChaise"), r.mapRoot->transform());
+    ASSERT_TRUE(chaseRoot);
+    GameObject* jester = chaseRoot->transform()->Find("JesterChaise")->gameObject();
+    auto* chase = jester->GetComponent<JesterChaiseMovement>();
+    auto* zone = jester->transform()->Find("CatchZone")->gameObject()->GetComponent<BoxColliderJesterMap3>();
+    ASSERT_TRUE(chase && chase->aIJesterChaise && chase->boxJester && chase->jesterComplex && zone);
+    EXPECT_EQ(zone->jesterChaise.get(), chase);
+    EXPECT_EQ(zone->jesterName, JesterName::GREENPURPLE);
+    ASSERT_TRUE(zone->cam && zone->cam->GetComponent<CameraShake>());
+    EXPECT_FALSE(jester->activeSelf());
+
+    GameObject* patch = Instantiate(AssetDatabase::Get().Load<Template>("FlowerPatch"), r.mapRoot->transform());
+    ASSERT_TRUE(patch);
+    auto* flower = patch->transform()->Find("Flower")->gameObject()->GetComponent<FlowerUpDown>();
+    auto* look = patch->transform()->Find("JesterLook")->gameObject()->GetComponent<JesterLookMovement>();
+    ASSERT_TRUE(flower && look);
+    EXPECT_EQ(flower->jester.get(), look);
+    EXPECT_TRUE(look->boxColliderJester && look->boxJester && look->posJump);
+    EXPECT_TRUE(look->boxColliderJester->cam);
 }
