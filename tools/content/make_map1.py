@@ -205,14 +205,35 @@ def stage0():
     # Checkpoint and reset objects of the stage.
     kids.append({"name": "AfterIntro", "id": "afterIntro", "active": False,
                  "children": [{"template": "FlickerLamp", "name": "FlickerLamp", "position": [-4, 4, -20]}]})
-    kids.append({"name": "IntroGroup", "id": "introGroup", "children": [
-        marker("GlassHatch", (-4.9, 1.2, -20), (0.1, 1.6, 1.6), ["RustyMetal"], collider=False),
-        marker("StickOnFloor", (-4, 0.05, -19), (0.08, 0.08, 1.4), ["CrateWood"], collider=False)]})
+    kids.append(intro_group())
     kids.append({"name": "RewardTeleports", "children": [
         point("Tele0", "vt1_0", (9, 3.1, 3)), point("Tele1", "vt1_1", (8, 3.1, 7)),
         point("Tele2", "vt1_2", (0, 3.1, 8)), point("Tele3", "vt1_3", (-8, 5.6, 15)),
         point("Tele4", "vt1_4", (6, 5.6, 18.5))]})
     return {"name": "Stage0", "id": "stage0", "position": [0, 0, 0], "active": True, "children": kids}
+
+
+def intro_group():
+    """What the opening shows and the game hides once it is over or skipped: the
+    kangaroo that hops in, swings the glass hatch in the west wall open, lays its
+    stick on the floor and leaves by the hatch."""
+    hops = [(-2, -24), (2, -20), (-3, -17)]
+    exits = [(-4.6, -20), (-7, -20)]
+    kids = [point(f"IntroHop{i}", f"introHop{i}", (x, 0, z)) for i, (x, z) in enumerate(hops)]
+    kids += [point(f"IntroExit{i}", f"introExit{i}", (x, 0, z)) for i, (x, z) in enumerate(exits)]
+    # The hatch turns about its south edge, so it opens into the room like a door.
+    kids.append({"name": "GlassHatch", "id": "kinhIntro", "position": [-4.9, 0, -20.8], "children": [
+        marker("Pane", (0, 0.9, 0.8), (0.06, 1.8, 1.6), ["GlassBlue"], collider=False)]})
+    # Where the stick comes to rest: (-4, 0, -19), in the intro group's frame.
+    kids.append(point("StickSpot", "stickSpot", (-4, 0.05, -19)))
+    kids.append({"template": "KangarooIntro", "name": "IntroKangaroo", "id": "introKangaroo",
+                 "position": [1, 0, -27.5],
+                 "components": [{"type": "KangarooIntro",
+                                 "posMoveKangaroo": [f"@introHop{i}" for i in range(len(hops))],
+                                 "posMoveKangarooEndIntro": [f"@introExit{i}" for i in range(len(exits))],
+                                 "kinhIntro": "@kinhIntro", "parentKinh": "@introGroup",
+                                 "posMoveGayKangaroo": "@stickSpot"}]})
+    return {"name": "IntroGroup", "id": "introGroup", "children": kids}
 
 
 def battery(name, oid, pos, bid):
@@ -356,14 +377,39 @@ def playroom():
                  "overrides": {"Body": {"components": [{"type": "TweenAnimation", "enabled": False},
                                                        {"type": "TweenVisualManager", "enabled": False}]},
                                "Body/Slab": {"components": mat(["CloudWhite"])}}})
-    kids.append(marker("ToyCupboard", (10.6, 6.5, 18.5), (0.7, 2, 1.6), ["CrateWood"]))
-    kids.append({"template": "Key", "id": "key1", "name": "SpareKey", "position": [4, 5.6, 18.5],
-                 "components": [{"type": "Key", "id": 1}]})
+    kids += balcony_side_path()
     # The playroom is 8 m high: brighter lamps with a longer reach.
     for i, (lx, lz) in enumerate([(0, -8), (-6, 4), (6, 4), (0, 14), (8, 14), (-8, 16)]):
         kids.append(lamp(f"Lamp{i}", (lx, 8, lz), None, 2.6, 16))
     kids.append(lamp("BalconyLamp", (8, 8, 18.5), None, 2.0, 8))
     return {"name": "R2Playroom", "children": kids}
+
+
+def balcony_side_path():
+    """The spare key on its stand by the balcony's north rail, and the toy cupboard
+    at the balcony's east end that takes it: its lock spends the key and shows
+    the toy inside."""
+    y = 5.5
+    out = [marker("KeyStand", (5.5, y + 0.55, 19.4), (0.5, 1.1, 0.5), ["CrateWood"])]
+    # A tall selection box, so the key is found looking straight ahead from eye height.
+    out.append({"template": "Key", "id": "key1", "name": "SpareKey", "position": [5.5, y + 1.13, 19.4],
+                "components": [{"type": "Key", "id": 1}, {"type": "BoxCollider", "size": [4, 40, 5]}]})
+    out.append(marker("ToyCupboard", (10.5, y + 1, 18.2), (0.9, 2, 1.6), ["CrateWood"]))
+    out.append(marker("CupboardToy", (9.9, y + 1.2, 18.6), (0.3, 0.4, 0.3), ["LedgeYellow"], oid="cupboardToy",
+                      collider=False, active=False))
+    out.append({"name": "CupboardLock", "id": "cupboardLock", "tag": "Items", "position": [10.0, y + 1.6, 17.9],
+                "scale": [0.1, 0.3, 0.3],
+                "components": [
+                    {"type": "MeshRenderer", "mesh": "Cube", "materials": ["WarningRed", "Indicator"]},
+                    {"type": "BoxCollider", "size": [1, 3, 3]},
+                    {"type": "ButtonDoor", "statusItem": "SETACTIVE", "typeButton": "ButtonKeyDoor", "id": 1,
+                     "doorKey": True, "nameReward": "Door", "setActiveCondition": ["@cupboardToy"],
+                     "boxCollider": "@cupboardLock", "changeColorElevator": "@cupboardLock",
+                     "colorButtonDoorKey": [[0.15, 0.3, 1, 1], [1, 0.15, 0.1, 1], [0.45, 0.85, 1, 1],
+                                            [1, 0.85, 0.1, 1]],
+                     "textureBlack": "indicator_black", "textureGreen": "indicator_green",
+                     "textureRed": "indicator_red"}]})
+    return out
 
 
 def upper_rooms():
