@@ -309,7 +309,9 @@ TEST(StagePlaythrough, DeathsAtTheLaterCheckpointsReviveThereWithTheirStageResto
         {"west-lane", "# Into the east lane:", "joystick left 0.87s\njoystick up 1.6s\n",
          "assert near Player 8 5.5 46.5 0.5\nassert near Kangaroo 3.5 5.5 80 0.3\n"},
         {"plate-pit", "# The plate over the pit:",
-         "joystick up 1.69s\nwait near Map1/Stage0/R7PlateCorridor/FallingPlate/Plate 12.5 2.35 92 0.05 10s\n"
+         // Up first, then down: the walk starts as the plate has just dropped, whatever its phase on arrival.
+         "joystick up 1.69s\nwait near Map1/Stage0/R7PlateCorridor/FallingPlate/Plate 12.5 5.35 92 0.05 10s\n"
+         "wait near Map1/Stage0/R7PlateCorridor/FallingPlate/Plate 12.5 2.35 92 0.05 10s\n"
          "joystick up 1.2s\n",
          "assert near Player 12.5 5.5 86 0.5\nassert active KangarooRoot\n"},
     };
