@@ -8,6 +8,7 @@ void RegisterLockCircle(eng::Registry& r);
 void RegisterSteeringWheelMap4(eng::Registry& r);
 void RegisterBatteries(eng::Registry& r);
 void RegisterEgg(eng::Registry& r);
+void RegisterFlower(eng::Registry& r);
 void RegisterKey(eng::Registry& r);
 void RegisterPhone(eng::Registry& r);
 void RegisterPencils(eng::Registry& r);
@@ -28,6 +29,7 @@ void RegisterItemsTypes(eng::Registry& r) {
     RegisterSteeringWheelMap4(r);
     RegisterBatteries(r);
     RegisterEgg(r);
+    RegisterFlower(r);
     RegisterKey(r);
     RegisterPhone(r);
     RegisterPencils(r);
