@@ -363,11 +363,45 @@ TEST(PausePlaythrough, TheQuitPopupOpensAndClosesOverThePausedGameAndPlayGoesOn)
                              "wait 0.6s\n"
                              "joystick up 1.4s\n"
                              "assert near Player 0 0 -24 0.3\n";
-    const GameRun run = RunGame("pause-quit", "--consent accept --viewer watch --trace --stage 0 --script '" +
-                                                  script.string() + "'");
+    const GameRun run =
+        RunGame("pause-quit", "--consent accept --viewer watch --trace --stage 0 --script '" + script.string() + "'");
     fs::remove(script);
     EXPECT_EQ(run.exitCode, 0) << Tail(run);
     EXPECT_EQ(Kind(run, "assert: ").size(), 2u) << Tail(run);
+}
+
+// With the reward offers' gate open (no ad countdown), the bouncing-cushion zone
+// in front of the springboard offers its reward; each answer closes the offer
+// and play goes on: Continue with an interstitial (the countdown is over too),
+// Watch after the rewarded video.
+TEST(StagePlaythrough, TheOpenGatesOfferClosesOnContinueAndOnWatch) {
+    struct Case {
+        const char* name;
+        const char* button;
+        const char* answered;  // the trace line the answer brings (the script then waits for the offer to close)
+    };
+    const Case cases[] = {
+        {"offer-continue", "BtnContinue", "log: Full screen: showing interstitial"},
+        {"offer-watch", "BtnWatch", "log: Full screen: closed rewarded video"},
+    };
+    std::ifstream shipped(std::string(GAME_SOURCE_DIR) + "/content/scripts/stage0.txt");
+    const std::string whole((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const size_t cut = whole.find("# The springboard in front of Ledge A");
+    ASSERT_NE(cut, std::string::npos);
+    for (const Case& c : cases) {
+        const fs::path script =
+            fs::temp_directory_path() / (std::string(c.name) + "-" + std::to_string(::getpid()) + ".txt");
+        std::ofstream(script) << whole.substr(0, cut) << "joystick up 1.6s\njoystick right 1.8s\n"
+                              << "wait active ItemRewardsPopup 5s\nwait 0.5s\ntap " << c.button
+                              << "\nwait inactive ItemRewardsPopup 15s\nwait active GamePlay 5s\n";
+        const GameRun run =
+            RunGame(c.name, "--autoplay --stage 0 --remote Time_Show_Ads=0 --script '" + script.string() + "'");
+        fs::remove(script);
+        EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << Tail(run);
+        EXPECT_TRUE(InOrder(run.lines, {"analytics: SHOW_POPUP__1", "analytics: SHOW_POPUP__BouncingCushion",
+                                        "screen: show ItemRewardsPopup", c.answered}))
+            << c.name;
+    }
 }
 
 // A run that cannot reach its goal must fail loudly, naming the line it stuck on,
