@@ -2,6 +2,8 @@
 
 #include "ItemRig.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/content/Content.h"
+#include "engine/core/Asset.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/items/Flower.h"
 
@@ -86,4 +88,17 @@ TEST(FlowerVase, WithoutAFlowerTheVaseRefusesAndOffersNothing) {
     EXPECT_TRUE(r.icon->activeSelf());
     EXPECT_TRUE(r.vase->boxCollider->enabled());
     EXPECT_EQ(r.Flowers(), 0);
+}
+
+TEST(FlowerVase, TemplateComesWiredAndHidesThePlacedFlower) {
+    ItemRig r("vase-template");
+    AssetDatabase::Get().SetRoot(std::string(GAME_SOURCE_DIR) + "/content");
+    GameObject* go = Instantiate(AssetDatabase::Get().Load<Template>("FlowerVase"));
+    ASSERT_TRUE(go);
+    auto* vase = go->GetComponent<Flower>();
+    ASSERT_TRUE(vase && vase->cam && vase->hoaIcon && vase->boxCollider);
+    EXPECT_EQ(vase->typeItem, TypeItem::FLOWER);
+    EXPECT_EQ(vase->animMove.size(), 2u);
+    EXPECT_FALSE(go->GetComponent<MeshRenderer>()->enabled());
+    EXPECT_FALSE(vase->cam->activeSelf());
 }
