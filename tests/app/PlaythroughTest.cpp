@@ -404,6 +404,32 @@ TEST(StagePlaythrough, TheOpenGatesOfferClosesOnContinueAndOnWatch) {
     }
 }
 
+// A second new game on the same profile: the opening and the remote again, but
+// the use tutorial, the remote's voice line and the stage's start event are
+// once per device.
+TEST(StagePlaythrough, ASecondNewGameOnTheSameProfileSkipsTheOnceOnlyParts) {
+    const std::string newGameToTheRemote =
+        "wait active HomeUI 20s\nwait 0.5s\ntap BtnPlay\nwait active IntroUI 5s\nwait 1s\ntap BtnSkip\n"
+        "wait active GamePlay 5s\nwait 1.2s\ntap PopupTutorials\nwait inactive PopupTutorials 2s\nwait 2.1s\n"
+        "assert near Player 0 0 -31 0.3\n";
+    const fs::path script = fs::temp_directory_path() / ("second-game-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(script) << newGameToTheRemote
+                          << "wait active PopupTutorialUse 3s\ntap BtnUse\nwait inactive PopupTutorialUse 2s\n"
+                             "wait 0.6s\ntap BtnPause\nwait 0.5s\ntap BtnHome\n"
+                          << newGameToTheRemote
+                          << "wait active BtnUse 3s\nassert inactive PopupTutorialUse\ntap BtnUse\nwait 1s\n";
+    const GameRun run = RunGame("second-game", "--autoplay --script '" + script.string() + "'");
+    fs::remove(script);
+    EXPECT_EQ(run.exitCode, 0) << Tail(run);
+    const std::vector<std::string> trail = Trail(run);
+    auto count = [&](const char* line) { return std::count(trail.begin(), trail.end(), line); };
+    EXPECT_EQ(count("screen: show IntroUI"), 2);
+    EXPECT_EQ(count("sound: PickKey"), 2);  // the remote, taken in both games
+    EXPECT_EQ(count("storage: key Tutorial 1"), 1);
+    EXPECT_EQ(count("sound: map1VoiceC2"), 1);
+    EXPECT_EQ(count("analytics: START_LEVEL_001"), 1);
+}
+
 // A run that cannot reach its goal must fail loudly, naming the line it stuck on,
 // so that a broken level never passes as a finished playthrough.
 TEST(PlaythroughScript, AStuckRunExitsNonZeroAndSaysWhere) {
