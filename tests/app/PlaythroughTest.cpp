@@ -430,6 +430,31 @@ TEST(StagePlaythrough, ASecondNewGameOnTheSameProfileSkipsTheOnceOnlyParts) {
     EXPECT_EQ(count("analytics: START_LEVEL_001"), 1);
 }
 
+// The second battery taken first (the first one left on its shelf): the speech
+// goes by how many are held, the event by which battery it is.
+TEST(StagePlaythrough, TheSecondBatteryTakenFirstSpeaksAsTheFirstAndLogsItsOwnId) {
+    std::ifstream shipped(std::string(GAME_SOURCE_DIR) + "/content/scripts/stage0.txt");
+    std::string whole((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const std::string takeFirst =
+        "assert near Player -1.5 0 -17 0.3\nlook -300 0 0.5s\nwait active BtnUse 2s\ntap BtnUse\n";
+    const size_t first = whole.find(takeFirst);
+    ASSERT_NE(first, std::string::npos);
+    whole.replace(first, takeFirst.size(),
+                  "assert near Player -1.5 0 -17 0.3\nlook -300 0 0.5s\nwait active BtnUse 2s\n");
+    const size_t cut = whole.find("# Recall the drone to the playroom door");
+    ASSERT_NE(cut, std::string::npos);
+    const fs::path script = fs::temp_directory_path() / ("battery-two-first-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(script) << whole.substr(0, cut) << "assert active Battery1\n";
+    const GameRun run = RunGame("battery-two-first", "--autoplay --stage 0 --script '" + script.string() + "'");
+    fs::remove(script);
+    EXPECT_EQ(run.exitCode, 0) << Tail(run);
+    const std::vector<std::string> trail = Trail(run);
+    EXPECT_TRUE(
+        InOrder(trail, {"storage: key Save_DroneControl 1", "sound: map1VoiceC3", "analytics: PICK_UP_BATTERY_2"}));
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: PICK_UP_BATTERY_1"), 0);
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "storage: key Save_DroneControl 2"), 0);
+}
+
 // A run that cannot reach its goal must fail loudly, naming the line it stuck on,
 // so that a broken level never passes as a finished playthrough.
 TEST(PlaythroughScript, AStuckRunExitsNonZeroAndSaysWhere) {
