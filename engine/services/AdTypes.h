@@ -3,12 +3,22 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include "engine/core/EnumList.h"
 
 namespace eng {
 
-enum class BannerPosition { Top, Bottom };
+#define ENG_BANNER_POSITION_VALUES(X) X(Top) X(Bottom)
+enum class BannerPosition { ENG_BANNER_POSITION_VALUES(ENG_ENUM_VALUE) };
 enum class BannerSize { Banner, Large, Rectangle, Smart };
-enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+// clang-format off
+#define ENG_SCREEN_ORIENTATION_VALUES(X) \
+    X(Portrait)                          \
+    X(PortraitUpsideDown)                \
+    X(LandscapeLeft)                     \
+    X(LandscapeRight)                    \
+    X(AutoRotation)
+// clang-format on
+enum class ScreenOrientation { ENG_SCREEN_ORIENTATION_VALUES(ENG_ENUM_VALUE) };
 enum class DevicePlatform { Android, Ios, Other };
 
 const char* ToString(BannerPosition p);
@@ -17,7 +27,7 @@ const char* ToString(DevicePlatform p);
 
 // A loaded or shown ad as the mediation SDK describes it.
 struct AdInfo {
-    std::string adUnit;        // "interstitial", "rewarded_video", "banner"
+    std::string adUnit;  // "interstitial", "rewarded_video", "banner"
     std::string adNetwork;
     std::string instanceName;
     std::string placement;

@@ -6,20 +6,23 @@
 #include <string>
 #include <variant>
 #include <vector>
+#include "engine/core/EnumList.h"
 
 namespace eng {
 
 // Result of the dependency check; 0 means every dependency is present.
-enum class DependencyStatus {
-    Available = 0,
-    UnavailableDisabled,
-    UnavailableInvalid,
-    UnavailableMissing,
-    UnavailablePermission,
-    UnavailableUpdaterequired,
-    UnavailableUpdating,
-    UnavailableOther,
-};
+// clang-format off
+#define ENG_DEPENDENCY_STATUS_VALUES(X) \
+    X(Available)                        \
+    X(UnavailableDisabled)              \
+    X(UnavailableInvalid)               \
+    X(UnavailableMissing)               \
+    X(UnavailablePermission)            \
+    X(UnavailableUpdaterequired)        \
+    X(UnavailableUpdating)              \
+    X(UnavailableOther)
+// clang-format on
+enum class DependencyStatus { ENG_DEPENDENCY_STATUS_VALUES(ENG_ENUM_VALUE) };
 const char* ToString(DependencyStatus s);
 bool ParseDependencyStatus(const std::string& name, DependencyStatus& out);
 

@@ -10,7 +10,9 @@ void BoxAudio::OnTriggerEnter(Collider& other) {
     if (!other.gameObject()->CompareTag(PreConsts::TAG_PLAYER)) return;
 }
 
-static void RegisterNameSound(eng::Registry& r) { r.Enum<NameSound>("NameSound", {{"NONE", 0}}); }
+static void RegisterNameSound(eng::Registry& r) {
+    r.Enum<NameSound>("NameSound", ENG_ENUM_NAMES(NameSound, GAME_NAME_SOUND_VALUES));
+}
 
 void RegisterBoxAudio(eng::Registry& r) {
     RegisterNameSound(r);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "engine/core/EnumList.h"
 
 #include "engine/content/Content.h"
 #include "game/common/Engine.h"
@@ -34,7 +35,8 @@ struct Map {
     int locationItem = 0;  // counter cleared when this map is the highest reached
 };
 
-enum class Rotation : int { MOVEX = 0, MOVEY = 1, MOVEZ = 2, NONE = 3 };
+#define GAME_ROTATION_VALUES(X) X(MOVEX) X(MOVEY) X(MOVEZ) X(NONE)
+enum class Rotation : int { GAME_ROTATION_VALUES(ENG_ENUM_VALUE) };
 
 // A pair of objects that editor-wired events turn or slide apart.
 struct MiniGame {

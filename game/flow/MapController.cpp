@@ -198,7 +198,7 @@ void MapController::MovePosition(int sttMi) {
 }
 
 static void RegisterRotation(eng::Registry& r) {
-    r.Enum<Rotation>("Rotation", {{"MOVEX", 0}, {"MOVEY", 1}, {"MOVEZ", 2}, {"NONE", 3}});
+    r.Enum<Rotation>("Rotation", ENG_ENUM_NAMES(Rotation, GAME_ROTATION_VALUES));
 }
 
 static void RegisterMiniGame(eng::Registry& r) {
@@ -213,7 +213,9 @@ static void RegisterMiniGame(eng::Registry& r) {
         .Field("objActive", &MiniGame::objActive);
 }
 
-static void RegisterSpawnAgain(eng::Registry& r) { r.Record<SpawnAgain>("SpawnAgain").Field("pointSpawn", &SpawnAgain::pointSpawn); }
+static void RegisterSpawnAgain(eng::Registry& r) {
+    r.Record<SpawnAgain>("SpawnAgain").Field("pointSpawn", &SpawnAgain::pointSpawn);
+}
 
 static void RegisterSpawnAgainRotation(eng::Registry& r) {
     r.Record<SpawnAgainRotation>("SpawnAgainRotation").Field("rotSpawn", &SpawnAgainRotation::rotSpawn);

@@ -55,58 +55,14 @@ void Items::RewardsXAllItems() {}
 namespace {
 
 void RegisterItemEnums(Registry& r) {
-    r.Enum<TypeItem>("TypeItem", {{"NONE", 0},
-                                  {"KEY", 1},
-                                  {"STICKKANGARU", 2},
-                                  {"BATTERIESTROLLEY", 3},
-                                  {"FLOWER", 4},
-                                  {"REMOTECONTROL", 5},
-                                  {"BATTERIES", 6},
-                                  {"SLIDE", 7},
-                                  {"STEERINGWHEEL", 8},
-                                  {"STEERINGWHEELMAP2", 9},
-                                  {"ATTACKKANGAROOMAP2", 10},
-                                  {"TUTORIALTRAIN", 11},
-                                  {"HAMMER", 12}});
-    r.Enum<TypeItemNotNumber>("TypeItemNotNumber", {{"NONE", 0},
-                                                    {"BLOCKPUZZLE", 1},
-                                                    {"DRAWER", 2},
-                                                    {"STEERINGWHEELMAP4", 3},
-                                                    {"TESTTUBE", 4},
-                                                    {"LOCKCIRCLE", 5}});
-    r.Enum<StatusItem>("StatusItem", {{"NONE", 0},
-                                      {"PICK", 1},
-                                      {"ANIM", 2},
-                                      {"SHOWCONDITION", 3},
-                                      {"RELEASE", 4},
-                                      {"GAMECONDITION", 5},
-                                      {"ITEMFUTILE", 6},
-                                      {"SETACTIVE", 7}});
-    r.Enum<TypeButton>("TypeButton", {{"NONE", 0},
-                                      {"ButtonNotKeyDoor", 1},
-                                      {"ButtonKeyDoor", 2},
-                                      {"ButtonMoveObj", 3},
-                                      {"ButtonElevator", 4},
-                                      {"ButtonRotation", 5},
-                                      {"ButtonDoorAds", 6},
-                                      {"SetActiveButton1Map1", 7},
-                                      {"SetActiveButtonRotAndPos", 8},
-                                      {"SetActiveButtonCloud", 9},
-                                      {"SetActiveButton4Map1", 10},
-                                      {"ActiveMiniGameLockCircle", 11},
-                                      {"WipersActive2MiniGameFirstMap4", 12}});
-    r.Enum<MovePosition>("MovePosition", {{"NONE", 0},
-                                          {"MOVEX", 1},
-                                          {"MOVEY", 2},
-                                          {"MOVEZ", 3},
-                                          {"MOVEOBJ", 4},
-                                          {"ROTATIONY", 5}});
-    r.Enum<GameItem>("GameItem", {{"NONE", 0}, {"MiniGameJesterChaise", 1}});
-    r.Enum<CheckFirebase>("CheckFirebase", {{"NONE", 0}});
-    r.Enum<SpeechItem>("SpeechItem", {{"NONE", 0},
-                                      {"SPEECH_herewrittenthattopayattentiontotheelectricwires", 1},
-                                      {"SPEECH_Hereitisnowbacktothosedoor", 2},
-                                      {"SPEECH_AKeycardbutitisntlightblue", 3}});
+    r.Enum<TypeItem>("TypeItem", ENG_ENUM_NAMES(TypeItem, GAME_TYPE_ITEM_VALUES));
+    r.Enum<TypeItemNotNumber>("TypeItemNotNumber", ENG_ENUM_NAMES(TypeItemNotNumber, GAME_TYPE_ITEM_NOT_NUMBER_VALUES));
+    r.Enum<StatusItem>("StatusItem", ENG_ENUM_NAMES(StatusItem, GAME_STATUS_ITEM_VALUES));
+    r.Enum<TypeButton>("TypeButton", ENG_ENUM_NAMES(TypeButton, GAME_TYPE_BUTTON_VALUES));
+    r.Enum<MovePosition>("MovePosition", ENG_ENUM_NAMES(MovePosition, GAME_MOVE_POSITION_VALUES));
+    r.Enum<GameItem>("GameItem", ENG_ENUM_NAMES(GameItem, GAME_GAME_ITEM_VALUES));
+    r.Enum<CheckFirebase>("CheckFirebase", ENG_ENUM_NAMES(CheckFirebase, GAME_CHECK_FIREBASE_VALUES));
+    r.Enum<SpeechItem>("SpeechItem", ENG_ENUM_NAMES(SpeechItem, GAME_SPEECH_ITEM_VALUES));
 }
 
 }  // namespace

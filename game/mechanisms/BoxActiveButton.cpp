@@ -58,8 +58,7 @@ Sequence BoxActiveButton::IeActiveButton() {
 }
 
 void RegisterBoxActiveButton(Registry& r) {
-    r.Enum<ButtonActive>("ButtonActive",
-                         {{"None", 0}, {"ButtonJumpBoard", 1}, {"ButtonBoxing", 2}, {"ButtonBox", 3}, {"ButtonCloud", 4}});
+    r.Enum<ButtonActive>("ButtonActive", ENG_ENUM_NAMES(ButtonActive, GAME_BUTTON_ACTIVE_VALUES));
     r.Component<BoxActiveButton>("BoxActiveButton")
         .Field("cam", &BoxActiveButton::cam)
         .Field("itemButton", &BoxActiveButton::itemButton)

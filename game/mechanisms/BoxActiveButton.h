@@ -3,6 +3,7 @@
 // offers the matching reward (when an offer is due) or shows the button
 // through a short cut-in. It fires once.
 #include <cstdint>
+#include "engine/core/EnumList.h"
 
 #include "game/common/Engine.h"
 
@@ -10,7 +11,8 @@ namespace game {
 
 class Items;
 
-enum class ButtonActive : int32_t { None = 0, ButtonJumpBoard = 1, ButtonBoxing = 2, ButtonBox = 3, ButtonCloud = 4 };
+#define GAME_BUTTON_ACTIVE_VALUES(X) X(None) X(ButtonJumpBoard) X(ButtonBoxing) X(ButtonBox) X(ButtonCloud)
+enum class ButtonActive : int32_t { GAME_BUTTON_ACTIVE_VALUES(ENG_ENUM_VALUE) };
 
 class BoxActiveButton : public Component {
 public:

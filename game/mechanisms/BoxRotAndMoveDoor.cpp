@@ -17,7 +17,7 @@ void BoxRotAndMoveDoor::MoveDoor() { Items::MoveDoor(); }
 void BoxRotAndMoveDoor::MoveObj() { Items::MoveObj(); }
 
 void RegisterBoxRotAndMoveDoor(Registry& r) {
-    r.Enum<TypeBox>("TypeBox", {{"MOVE", 0}, {"ROTATION", 1}});
+    r.Enum<TypeBox>("TypeBox", ENG_ENUM_NAMES(TypeBox, GAME_TYPE_BOX_VALUES));
     r.Component<BoxRotAndMoveDoor>("BoxRotAndMoveDoor").Base<Items>().Field("typeBox", &BoxRotAndMoveDoor::typeBox);
 }
 

@@ -109,10 +109,8 @@ void ButtonDoor::SetActiveButton1Map1() {
 
 void ButtonDoor::SetActiveButtonRotAndPos() {
     PressWallButton();
-    if (id == 3)
-        SendItemEvent("DRONE_CLICK_BUTTON_3");
-    else if (id == 2)
-        SendItemEvent("DRONE_CLICK_BUTTON_2");
+    if (id == 3) SendItemEvent("DRONE_CLICK_BUTTON_3");
+    else if (id == 2) SendItemEvent("DRONE_CLICK_BUTTON_2");
     PlaySound("OpenDoorNotKey");
     ChangeGreenButton();
     for (const auto& go : setActiveConditionTrue) {
@@ -221,8 +219,7 @@ void ButtonDoor::MasterWipersTurned(bool on) {
 }
 
 void RegisterButtonDoor(Registry& r) {
-    r.Enum<WipersMap4>("WipersMap4",
-                       {{"NONE", 0}, {"MASTERWIPERS", 1}, {"BUTTONWIPERS", 2}, {"STEERINGWHEELWIPERS", 3}});
+    r.Enum<WipersMap4>("WipersMap4", ENG_ENUM_NAMES(WipersMap4, GAME_WIPERS_MAP4_VALUES));
     r.Component<ButtonDoor>("ButtonDoor")
         .Base<Items>()
         .Field("wipersMap4", &ButtonDoor::wipersMap4)

@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+#include "engine/core/EnumList.h"
 
 #include "game/items/Items.h"
 
 namespace game {
 
 // Role of a switch in the wiper puzzle.
-enum class WipersMap4 : int32_t { NONE = 0, MASTERWIPERS = 1, BUTTONWIPERS = 2, STEERINGWHEELWIPERS = 3 };
+#define GAME_WIPERS_MAP4_VALUES(X) X(NONE) X(MASTERWIPERS) X(BUTTONWIPERS) X(STEERINGWHEELWIPERS)
+enum class WipersMap4 : int32_t { GAME_WIPERS_MAP4_VALUES(ENG_ENUM_VALUE) };
 
 class ButtonDoor : public Items {
 public:

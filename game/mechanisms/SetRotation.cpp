@@ -29,8 +29,8 @@ void SetRotation::DotweenObj() {
 }
 
 void RegisterSetRotation(Registry& r) {
-    r.Enum<StageDotween>("StageDotween", {{"NONE", 0}, {"Rotation", 1}, {"Position", 2}});
-    r.Enum<MovingShaft>("MovingShaft", {{"NONE", 0}, {"X", 1}, {"Y", 2}, {"Z", 3}});
+    r.Enum<StageDotween>("StageDotween", ENG_ENUM_NAMES(StageDotween, GAME_STAGE_DOTWEEN_VALUES));
+    r.Enum<MovingShaft>("MovingShaft", ENG_ENUM_NAMES(MovingShaft, GAME_MOVING_SHAFT_VALUES));
     r.Component<SetRotation>("SetRotation")
         .Field("distance", &SetRotation::distance)
         .Field("rotationFirst", &SetRotation::rotationFirst)

@@ -3,6 +3,7 @@
 // runs its editor-configured tween animation, or runs that animation at once.
 // It stays still until a button has armed it.
 #include <cstdint>
+#include "engine/core/EnumList.h"
 
 #include "game/common/Engine.h"
 
@@ -13,8 +14,11 @@ class TweenVisualManager;
 
 namespace game {
 
-enum class StageDotween : int32_t { NONE = 0, Rotation = 1, Position = 2 };
-enum class MovingShaft : int32_t { NONE = 0, X = 1, Y = 2, Z = 3 };
+#define GAME_STAGE_DOTWEEN_VALUES(X) X(NONE) X(Rotation) X(Position)
+enum class StageDotween : int32_t { GAME_STAGE_DOTWEEN_VALUES(ENG_ENUM_VALUE) };
+// The list takes V, not X, since X is one of its own names.
+#define GAME_MOVING_SHAFT_VALUES(V) V(NONE) V(X) V(Y) V(Z)
+enum class MovingShaft : int32_t { GAME_MOVING_SHAFT_VALUES(ENG_ENUM_VALUE) };
 
 class SetRotation : public Component {
 public:

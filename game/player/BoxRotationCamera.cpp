@@ -114,13 +114,7 @@ Sequence BoxRotationCamera::IeJesterHold() {
 }
 
 void RegisterBoxRotationCamera(Registry& r) {
-    r.Enum<RotationCam>("RotationCam", {{"NONE", 0},
-                                        {"CamEndOngTruot1Map1", 1},
-                                        {"CamLookStickMap1", 2},
-                                        {"CamLockJesterMap2", 3},
-                                        {"CamLockJester2Map2", 4},
-                                        {"CamLockJesterComplexMap3", 5},
-                                        {"CamLockKeyCardJesterChaise", 6}});
+    r.Enum<RotationCam>("RotationCam", ENG_ENUM_NAMES(RotationCam, GAME_ROTATION_CAM_VALUES));
     r.Component<BoxRotationCamera>("BoxRotationCamera")
         .Field("cam", &BoxRotationCamera::cam)
         .Field("boxCollider", &BoxRotationCamera::boxCollider)

@@ -5,31 +5,34 @@
 // on the lose screen.
 #include <cstdint>
 #include <vector>
+#include "engine/core/EnumList.h"
 
 #include "game/common/Engine.h"
 
 namespace eng {
 class BoxCollider;
-}
+}  // namespace eng
 
 namespace game {
 
-enum class RotationCam : int32_t {
-    NONE = 0,
-    CamEndOngTruot1Map1 = 1,
-    CamLookStickMap1 = 2,
-    CamLockJesterMap2 = 3,
-    CamLockJester2Map2 = 4,
-    CamLockJesterComplexMap3 = 5,
-    CamLockKeyCardJesterChaise = 6,
-};
+// clang-format off
+#define GAME_ROTATION_CAM_VALUES(X) \
+    X(NONE)                         \
+    X(CamEndOngTruot1Map1)          \
+    X(CamLookStickMap1)             \
+    X(CamLockJesterMap2)            \
+    X(CamLockJester2Map2)           \
+    X(CamLockJesterComplexMap3)     \
+    X(CamLockKeyCardJesterChaise)
+// clang-format on
+enum class RotationCam : int32_t { GAME_ROTATION_CAM_VALUES(ENG_ENUM_VALUE) };
 
 class BoxRotationCamera : public Component {
 public:
-    Ref<GameObject> cam;            // the cut-in's virtual camera; may be absent
-    Ref<BoxCollider> boxCollider;   // switched off by a returning cut-in so it plays once
+    Ref<GameObject> cam;           // the cut-in's virtual camera; may be absent
+    Ref<BoxCollider> boxCollider;  // switched off by a returning cut-in so it plays once
     RotationCam rotationCam = RotationCam::NONE;
-    Ref<GameObject> objActive;      // hidden by kind 4
+    Ref<GameObject> objActive;                // hidden by kind 4
     std::vector<Ref<GameObject>> activeTrue;  // shown by kind 5
     // The chasing jester held still while kind 6 shows it. Its own component
     // type is not built yet: the hold works on the object's navigation agent

@@ -139,8 +139,7 @@ void PlayerMovement::RotationCamPlayer(Transform* posRotation) {
     const Vector3 from = transform()->position();
     const Vector3 at{posRotation->position().x, from.y, posRotation->position().z};
     const Vector3 toward = at - from;
-    const Quaternion facing =
-        toward.sqrMagnitude() > 0.0f ? Quaternion::LookRotation(toward) : transform()->rotation();
+    const Quaternion facing = toward.sqrMagnitude() > 0.0f ? Quaternion::LookRotation(toward) : transform()->rotation();
     SetCamControl* look = setCamControl.get();
     if (look) look->SetEnabled(false);
     if (hud && hud->controls.btnJump)
@@ -148,7 +147,9 @@ void PlayerMovement::RotationCamPlayer(Transform* posRotation) {
     if (look && look->camTarget) DORotateQuaternion(look->camTarget.get(), facing, 0.5f).SetEase(Ease::Linear);
 }
 
-static void RegisterMoveFan(eng::Registry& r) { r.Enum<MoveFan>("MoveFan", {{"NONE", 0}, {"MOVE", 1}}); }
+static void RegisterMoveFan(eng::Registry& r) {
+    r.Enum<MoveFan>("MoveFan", ENG_ENUM_NAMES(MoveFan, GAME_MOVE_FAN_VALUES));
+}
 
 void RegisterPlayerMovement(eng::Registry& r) {
     RegisterMoveFan(r);

@@ -3,6 +3,7 @@
 // horizontal axes from the HUD stick, probes for ground, falls, jumps, plays
 // footsteps and takes the push of a fan zone.
 #include <cstdint>
+#include "engine/core/EnumList.h"
 
 #include "game/common/Engine.h"
 
@@ -18,7 +19,8 @@ namespace game {
 class SetCamControl;
 
 // Whether a fan zone is pushing the pawn this frame.
-enum class MoveFan : int32_t { NONE = 0, MOVE = 1 };
+#define GAME_MOVE_FAN_VALUES(X) X(NONE) X(MOVE)
+enum class MoveFan : int32_t { GAME_MOVE_FAN_VALUES(ENG_ENUM_VALUE) };
 
 class PlayerMovement : public Component {
 public:

@@ -98,14 +98,7 @@ void ConfigFireBaseRemote::ShowData() {
 }
 
 void RegisterConfigFireBaseRemote(eng::Registry& r) {
-    r.Enum<DependencyStatus>("DependencyStatus", {{"Available", 0},
-                                                  {"UnavailableDisabled", 1},
-                                                  {"UnavailableInvalid", 2},
-                                                  {"UnavailableMissing", 3},
-                                                  {"UnavailablePermission", 4},
-                                                  {"UnavailableUpdaterequired", 5},
-                                                  {"UnavailableUpdating", 6},
-                                                  {"UnavailableOther", 7}});
+    r.Enum<DependencyStatus>("DependencyStatus", ENG_ENUM_NAMES(DependencyStatus, ENG_DEPENDENCY_STATUS_VALUES));
     r.Component<ConfigFireBaseRemote>("ConfigFireBaseRemote")
         .Field("dependencyStatus", &ConfigFireBaseRemote::dependencyStatus);
 }

@@ -133,10 +133,8 @@ void ManagerAds::SendEvent(const char* name) {
 // --- Registration -----------------------------------------------------------
 
 void RegisterManagerAds(eng::Registry& r) {
-    r.Enum<BannerPosition>("BannerPosition", {{"Top", 0}, {"Bottom", 1}});
-    r.Enum<ScreenOrientation>(
-        "ScreenOrientation",
-        {{"Portrait", 0}, {"PortraitUpsideDown", 1}, {"LandscapeLeft", 2}, {"LandscapeRight", 3}, {"AutoRotation", 4}});
+    r.Enum<BannerPosition>("BannerPosition", ENG_ENUM_NAMES(BannerPosition, ENG_BANNER_POSITION_VALUES));
+    r.Enum<ScreenOrientation>("ScreenOrientation", ENG_ENUM_NAMES(ScreenOrientation, ENG_SCREEN_ORIENTATION_VALUES));
     r.Component<ManagerAds>("ManagerAds")
         .Field("appKeyAndroid", &ManagerAds::appKeyAndroid)
         .Field("bannerPosition", &ManagerAds::bannerPosition)

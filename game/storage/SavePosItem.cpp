@@ -62,9 +62,7 @@ void SavePosItem::OnEnable() {
             }
             break;
         case Item::khoivuongmap1:
-        case Item::CuaLa:
-            RestorePosition();
-            break;
+        case Item::CuaLa: RestorePosition(); break;
         case Item::LanCan1Map2:
             if (Checkpoint() <= 0) RestoreRotation();
             break;
@@ -90,8 +88,7 @@ void SavePosItem::OnEnable() {
                 if (auto mat = item->changeColorElevator->material(1)) mat->mainTexture = item->textureRed;
             break;
         }
-        case Item::NONE:
-            break;
+        case Item::NONE: break;
     }
 }
 
@@ -99,22 +96,7 @@ void SavePosItem::DisplayAndHide(bool stage) {
     if (objTransform) objTransform->gameObject()->SetActive(stage);
 }
 
-static void RegisterItem(eng::Registry& r) {
-    r.Enum<Item>("Item", {{"NONE", 0},
-                                        {"REMOTECONTROL", 1},
-                                        {"BATTERIES", 2},
-                                        {"Bacnhaymap1", 3},
-                                        {"KangarooChaiseMap1", 4},
-                                        {"khoivuongmap1", 5},
-                                        {"KangarooChaiseMap2", 6},
-                                        {"LanCan1Map2", 7},
-                                        {"BoxRevive1Map2", 8},
-                                        {"TauRevive2Map2", 9},
-                                        {"JesterLookMap3", 10},
-                                        {"JesterChaiseMap3", 11},
-                                        {"CuaLa", 12},
-                                        {"ButtonMiniGame", 13}});
-}
+static void RegisterItem(eng::Registry& r) { r.Enum<Item>("Item", ENG_ENUM_NAMES(Item, GAME_ITEM_VALUES)); }
 
 void RegisterSavePosItem(eng::Registry& r) {
     RegisterItem(r);

@@ -13,8 +13,9 @@ void BoxCheckShowPopRewards::OnTriggerStay(Collider& other) {
 }
 
 void RegisterBoxCheckShowPopRewards(Registry& r) {
-    r.Enum<NamePopup>("NamePopup", {{"None", 0}, {"BouncingCushion", 1}});
-    r.Component<BoxCheckShowPopRewards>("BoxCheckShowPopRewards").Field("namePopup", &BoxCheckShowPopRewards::namePopup);
+    r.Enum<NamePopup>("NamePopup", ENG_ENUM_NAMES(NamePopup, GAME_NAME_POPUP_VALUES));
+    r.Component<BoxCheckShowPopRewards>("BoxCheckShowPopRewards")
+        .Field("namePopup", &BoxCheckShowPopRewards::namePopup);
 }
 
 }  // namespace game

@@ -2,12 +2,14 @@
 // A zone that offers a named reward while the player stands in it, if an offer
 // is due then; either way it acts once.
 #include <cstdint>
+#include "engine/core/EnumList.h"
 
 #include "game/common/Engine.h"
 
 namespace game {
 
-enum class NamePopup : int32_t { None = 0, BouncingCushion = 1 };
+#define GAME_NAME_POPUP_VALUES(X) X(None) X(BouncingCushion)
+enum class NamePopup : int32_t { GAME_NAME_POPUP_VALUES(ENG_ENUM_VALUE) };
 
 class BoxCheckShowPopRewards : public Component {
 public:

@@ -2,16 +2,11 @@
 // Which lighting preset a screen applies to the scene's main light. The value
 // indexes UIControl::colors and UIControl::rotationLight.
 #include <cstdint>
+#include "engine/core/EnumList.h"
 
 namespace game {
 
-enum class LightScreen : int32_t {
-    HOME = 0,
-    INGAME = 1,
-    LOSE = 2,
-    WIN = 3,
-    SELECTCHAPTER = 4,
-    WINFULLCHAPTER = 5,
-};
+#define GAME_LIGHT_SCREEN_VALUES(X) X(HOME) X(INGAME) X(LOSE) X(WIN) X(SELECTCHAPTER) X(WINFULLCHAPTER)
+enum class LightScreen : int32_t { GAME_LIGHT_SCREEN_VALUES(ENG_ENUM_VALUE) };
 
 }  // namespace game

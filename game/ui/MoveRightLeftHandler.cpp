@@ -80,7 +80,7 @@ void MoveRightLeftHandler::LockCircleOut() {
 }
 
 void RegisterMoveRightLeftHandler(eng::Registry& r) {
-    r.Enum<InputLockCircle>("InputLockCircle", {{"NONE", 0}, {"ROTLEFT", 1}, {"ROTRIGHT", 2}, {"OUT", 3}});
+    r.Enum<InputLockCircle>("InputLockCircle", ENG_ENUM_NAMES(InputLockCircle, GAME_INPUT_LOCK_CIRCLE_VALUES));
     r.Component<MoveRightLeftHandler>("MoveRightLeftHandler")
         .Field("cam", &MoveRightLeftHandler::cam)
         .Field("m_lockCircle", &MoveRightLeftHandler::m_lockCircle)

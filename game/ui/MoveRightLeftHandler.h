@@ -2,6 +2,7 @@
 // One button of the lock-circle overlay: held, it turns the lock left or
 // right; the confirm button checks the lock and leaves the overlay.
 #include <cstdint>
+#include "engine/core/EnumList.h"
 
 #include "engine/ui/EventData.h"
 #include "game/common/Engine.h"
@@ -11,7 +12,8 @@ namespace game {
 class HudControls;
 class LockCircle;
 
-enum class InputLockCircle : int32_t { NONE = 0, ROTLEFT = 1, ROTRIGHT = 2, OUT = 3 };
+#define GAME_INPUT_LOCK_CIRCLE_VALUES(X) X(NONE) X(ROTLEFT) X(ROTRIGHT) X(OUT)
+enum class InputLockCircle : int32_t { GAME_INPUT_LOCK_CIRCLE_VALUES(ENG_ENUM_VALUE) };
 
 class MoveRightLeftHandler : public Component,
                              public IPointerDownHandler,

@@ -19,8 +19,7 @@ void PopupManager::ShowPopup(PopupUI menu) {
 }
 
 void RegisterPopupManager(eng::Registry& r) {
-    r.Enum<PopupUI>("PopupUI",
-                                  {{"None", 0}, {"Pause", 1}, {"ItemRewards", 2}, {"Settings", 3}, {"QuitGame", 4}});
+    r.Enum<PopupUI>("PopupUI", ENG_ENUM_NAMES(PopupUI, GAME_POPUP_UI_VALUES));
     r.Component<PopupManager>("PopupManager")
         .Field("pausePopup", &PopupManager::pausePopup)
         .Field("itemRewardsPopup", &PopupManager::itemRewardsPopup)

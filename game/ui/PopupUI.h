@@ -2,15 +2,11 @@
 // The popups PopupManager switches between. QuitGame has no managed panel:
 // asking for it simply closes the three managed popups.
 #include <cstdint>
+#include "engine/core/EnumList.h"
 
 namespace game {
 
-enum class PopupUI : int32_t {
-    None = 0,
-    Pause = 1,
-    ItemRewards = 2,
-    Settings = 3,
-    QuitGame = 4,
-};
+#define GAME_POPUP_UI_VALUES(X) X(None) X(Pause) X(ItemRewards) X(Settings) X(QuitGame)
+enum class PopupUI : int32_t { GAME_POPUP_UI_VALUES(ENG_ENUM_VALUE) };
 
 }  // namespace game

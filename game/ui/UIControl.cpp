@@ -37,12 +37,7 @@ void UIControl::SetCanvasOverlay() {
 }
 
 void RegisterUIControl(eng::Registry& r) {
-    r.Enum<LightScreen>("LightScreen", {{"HOME", 0},
-                                                      {"INGAME", 1},
-                                                      {"LOSE", 2},
-                                                      {"WIN", 3},
-                                                      {"SELECTCHAPTER", 4},
-                                                      {"WINFULLCHAPTER", 5}});
+    r.Enum<LightScreen>("LightScreen", ENG_ENUM_NAMES(LightScreen, GAME_LIGHT_SCREEN_VALUES));
     r.Component<UIControl>("UIControl")
         .Field("light", &UIControl::light)
         .Field("canvas", &UIControl::canvas)

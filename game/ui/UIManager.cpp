@@ -35,13 +35,7 @@ void UIManager::ShowUI(MenuUI menu) {
 }
 
 void RegisterUIManager(eng::Registry& r) {
-    r.Enum<MenuUI>("MenuUI", {{"None", 0},
-                                            {"GamePlay", 1},
-                                            {"HomeUI", 2},
-                                            {"LoseUI", 3},
-                                            {"WinUI", 4},
-                                            {"WinFullChapterUI", 5},
-                                            {"IntroUI", 6}});
+    r.Enum<MenuUI>("MenuUI", ENG_ENUM_NAMES(MenuUI, GAME_MENU_UI_VALUES));
     r.Component<UIManager>("UIManager")
         .Base<UIControl>()
         .Field("gamePlay", &UIManager::gamePlay)
