@@ -241,13 +241,8 @@ Sequence EnemyController::IeWaitMovePath() {
 }
 
 void RegisterEnemyController(eng::Registry& r) {
-    r.Enum<MonsterName>("MonsterName", {{"MOVE2POINT", 0}, {"CHASE", 1}, {"STANDSTILL", 2}, {"NONE", 3}});
-    r.Enum<MonsterType>("MonsterType", {{"BIRDS", 0},
-                                        {"REDMONSTER", 1},
-                                        {"BLUEMONSTER", 2},
-                                        {"TULLO", 3},
-                                        {"WOBWOB", 4},
-                                        {"NONE", 5}});
+    r.Enum<MonsterName>("MonsterName", ENG_ENUM_NAMES(MonsterName, GAME_MONSTER_NAME_VALUES));
+    r.Enum<MonsterType>("MonsterType", ENG_ENUM_NAMES(MonsterType, GAME_MONSTER_TYPE_VALUES));
     r.Record<PointMove>("PointMove").Field("point", &PointMove::point);
     r.Component<EnemyController>("EnemyController")
         .Field("targetSetter", &EnemyController::targetSetter)

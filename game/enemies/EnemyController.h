@@ -4,6 +4,7 @@
 // screen follows.
 #include <cstdint>
 #include <vector>
+#include "engine/core/EnumList.h"
 
 #include "game/common/Engine.h"
 
@@ -18,10 +19,12 @@ namespace game {
 class CameraShake;
 
 // Movement mode.
-enum class MonsterName : int32_t { MOVE2POINT = 0, CHASE = 1, STANDSTILL = 2, NONE = 3 };
+#define GAME_MONSTER_NAME_VALUES(X) X(MOVE2POINT) X(CHASE) X(STANDSTILL) X(NONE)
+enum class MonsterName : int32_t { GAME_MONSTER_NAME_VALUES(ENG_ENUM_VALUE) };
 
 // Kill style.
-enum class MonsterType : int32_t { BIRDS = 0, REDMONSTER = 1, BLUEMONSTER = 2, TULLO = 3, WOBWOB = 4, NONE = 5 };
+#define GAME_MONSTER_TYPE_VALUES(X) X(BIRDS) X(REDMONSTER) X(BLUEMONSTER) X(TULLO) X(WOBWOB) X(NONE)
+enum class MonsterType : int32_t { GAME_MONSTER_TYPE_VALUES(ENG_ENUM_VALUE) };
 
 // One waypoint group.
 struct PointMove {

@@ -79,12 +79,7 @@ void BoxColliderHeadTrain::OnDisable() { RemoveChildTrainCar(); }
 void BoxColliderHeadTrain::RemoveChildTrainCar() { DestroyChildren(parentRoom.get()); }
 
 void RegisterBoxColliderHeadTrain(Registry& r) {
-    r.Enum<StageTrain>("StageTrain", {{"XuathientauEnemy", 0},
-                                      {"DungtauPlayer", 1},
-                                      {"DungTauEnemy", 2},
-                                      {"TauLatPlayer", 3},
-                                      {"RemoveNoteBoardTrain", 4},
-                                      {"BoxActiveFalseKangaroo", 5}});
+    r.Enum<StageTrain>("StageTrain", ENG_ENUM_NAMES(StageTrain, GAME_STAGE_TRAIN_VALUES));
     r.Component<BoxColliderHeadTrain>("BoxColliderHeadTrain")
         .Field("trainPlayer", &BoxColliderHeadTrain::trainPlayer)
         .Field("trainEnemy", &BoxColliderHeadTrain::trainEnemy)
