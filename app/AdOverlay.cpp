@@ -19,8 +19,8 @@ Layout Place(int w, int h) {
     l.panel = {0, 0, fw, fh};
     l.title = {fw * 0.1f, fh * 0.55f, fw * 0.8f, fh * 0.2f};
     l.note = {fw * 0.1f, fh * 0.42f, fw * 0.8f, fh * 0.1f};
-    l.button = {fw * 0.5f - 110, fh * 0.2f, 220, 64};       // close / do not consent
-    l.watch = {fw * 0.5f - 110, fh * 0.2f + 84, 220, 64};   // consent
+    l.button = {fw * 0.5f - 110, fh * 0.2f, 220, 64};      // close / do not consent
+    l.watch = {fw * 0.5f - 110, fh * 0.2f + 84, 220, 64};  // consent
     return l;
 }
 
@@ -40,7 +40,8 @@ void AdOverlay::Draw(eng::SceneRenderer& r, const eng::Services& services, int w
                eng::TextAnchor::MiddleCenter);
     std::string note;
     if (consent) note = "We and our partners use data to show ads. Do you agree?";
-    else if (state->secondsLeft > 0) note = "Ends in " + std::to_string(static_cast<int>(std::ceil(state->secondsLeft))) + " s";
+    else if (state->secondsLeft > 0)
+        note = "Ends in " + std::to_string(static_cast<int>(std::ceil(state->secondsLeft))) + " s";
     else note = "Thank you for watching";
     r.DrawText(note, l.note, 28, eng::Color{0.8f, 0.8f, 0.8f, 1}, eng::TextAnchor::MiddleCenter);
     const eng::Color live{0.55f, 0.1f, 0.1f, 1}, dim{0.25f, 0.25f, 0.25f, 1};

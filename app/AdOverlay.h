@@ -18,7 +18,8 @@ public:
     bool Active(const eng::Services* services) const;
     void Draw(eng::SceneRenderer& r, const eng::Services& services, int width, int height) const;
     // Presses on the panel's buttons; returns true when the panel took the events.
-    bool HandleEvents(const std::vector<eng::WindowEvent>& events, eng::Services& services, int width, int height) const;
+    bool HandleEvents(const std::vector<eng::WindowEvent>& events, eng::Services& services, int width,
+                      int height) const;
 };
 
 }  // namespace app

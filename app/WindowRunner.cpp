@@ -5,9 +5,6 @@
 #include <thread>
 
 #include "app/AdOverlay.h"
-#include "engine/platform/AppFocus.h"
-#include "engine/platform/WindowBackend.h"
-#include "engine/platform/WindowInput.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/camera/Camera.h"
@@ -19,6 +16,9 @@
 #include "engine/input/KeyBindings.h"
 #include "engine/input/KeyNames.h"
 #include "engine/input/ScriptPlayer.h"
+#include "engine/platform/AppFocus.h"
+#include "engine/platform/WindowBackend.h"
+#include "engine/platform/WindowInput.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UiDrawList.h"
@@ -108,7 +108,8 @@ int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
             if (e.type == eng::WindowEvent::Type::KeyDown || e.type == eng::WindowEvent::Type::KeyUp)
                 e.key = keys.Translate(eng::CanonicalKeyName(e.key));
         std::erase_if(events, [](const eng::WindowEvent& e) {
-            return (e.type == eng::WindowEvent::Type::KeyDown || e.type == eng::WindowEvent::Type::KeyUp) && e.key.empty();
+            return (e.type == eng::WindowEvent::Type::KeyDown || e.type == eng::WindowEvent::Type::KeyUp) &&
+                   e.key.empty();
         });
         eng::Services* services = eng::Services::Current();
         const bool covered = overlay.Active(services) && overlay.HandleEvents(events, *services, width, height);
@@ -119,7 +120,8 @@ int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
         for (const auto& e : events) {
             if (e.type != eng::WindowEvent::Type::KeyDown && e.type != eng::WindowEvent::Type::KeyUp) continue;
             if (e.key == "alt") altHeld = e.type == eng::WindowEvent::Type::KeyDown;
-            if (e.type == eng::WindowEvent::Type::KeyDown && !e.repeat && (e.key == "f11" || (altHeld && e.key == "return")))
+            if (e.type == eng::WindowEvent::Type::KeyDown && !e.repeat &&
+                (e.key == "f11" || (altHeld && e.key == "return")))
                 win.ToggleFullscreen();
         }
         // Escape pauses the way the HUD's pause button does; the game decides what that means.
@@ -130,7 +132,8 @@ int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
         const auto now = Clock::now();
         // A scripted run steps a fixed 1/60 s, as headless runs do: its frames
         // then mean the same moment of play however busy the machine is.
-        const float dt = script ? 1.0f / 60.0f : std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, 0.1f);
+        const float dt =
+            script ? 1.0f / 60.0f : std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, 0.1f);
         last = now;
         game.Frame(dt);
         if (script && script->failed()) {

@@ -5,7 +5,7 @@
 
 namespace eng {
 class ScriptPlayer;
-}
+}  // namespace eng
 
 namespace app {
 

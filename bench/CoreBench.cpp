@@ -2,14 +2,14 @@
 // and destroying a large template, and reading a content file.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/content/Content.h"
 #include "engine/core/Registry.h"
-#include "engine/core/World.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 using namespace eng;
 

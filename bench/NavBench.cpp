@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/nav/TargetFollower.h"
-#include "engine/nav/PathAgent.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/PathAgent.h"
+#include "engine/nav/TargetFollower.h"
 
 using namespace eng;
 
@@ -131,7 +131,8 @@ void BM_GatesShutAndOpen(benchmark::State& state) {
     bool shut = false;
     for (auto _ : state) {
         shut = !shut;
-        for (size_t i = 0; i < mesh.gatePolygons().size(); ++i) benchmark::DoNotOptimize(mesh.SetGatePolygonBlocked(i, shut));
+        for (size_t i = 0; i < mesh.gatePolygons().size(); ++i)
+            benchmark::DoNotOptimize(mesh.SetGatePolygonBlocked(i, shut));
     }
     state.counters["gatePolygons"] = static_cast<double>(mesh.gatePolygons().size());
 }

@@ -44,8 +44,8 @@ void BuildLevel(World& w) {
         const float x = std::fmod(i * 7.31f, 100.0f);
         const float z = std::fmod(i * 3.77f, 100.0f);
         const int kind = i % 4;
-        GameObject* go = Box(w, {x, kind == 0 ? 1.5f : 0.5f, z}, kind == 0 ? Vector3{4, 3, 0.3f} : Vector3{0.6f, 1, 0.6f},
-                             kind == 3);
+        GameObject* go = Box(w, {x, kind == 0 ? 1.5f : 0.5f, z},
+                             kind == 0 ? Vector3{4, 3, 0.3f} : Vector3{0.6f, 1, 0.6f}, kind == 3);
         if (kind == 3) go->layer = Physics::IgnoreRaycastLayer;
     }
 }

@@ -2,12 +2,12 @@
 // The InGame scene with Map1 loaded, in the state a run has after spawn: the
 // player walking in a slow circle and the monster chasing it on the map's
 // navigation mesh. Shared by the frame and render benchmarks.
+#include <unistd.h>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -15,9 +15,9 @@
 #include "engine/content/SceneManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Asset.h"
-#include "engine/nav/TargetFollower.h"
-#include "engine/nav/PathAgent.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/PathAgent.h"
+#include "engine/nav/TargetFollower.h"
 #include "engine/services/Services.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "game/enemies/EnemyController.h"

@@ -8,14 +8,14 @@ namespace eng {
 namespace {
 // A huge frame on a very short looping clip would otherwise walk millions of passes.
 constexpr int kMaxPassesPerStep = 64;
-}
+}  // namespace
 
 Vector3 AnimationTrack::Sample(float time) const {
     if (keys.empty()) return {};
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                 [](float t, const Vector3Key& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Vector3Key& k) { return t < k.time; });
     auto prev = next - 1;
     float span = next->time - prev->time;
     float f = span > 0 ? (time - prev->time) / span : 1.0f;

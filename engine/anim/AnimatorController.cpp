@@ -153,8 +153,8 @@ void ReadTransitions(const json& root, AnimatorController& ctl) {
             AnimatorCondition cond;
             cond.parameter = ctl.FindParameter(param);
             if (cond.parameter < 0) Throw(where, "unknown parameter \"" + param + "\"");
-            cond.mode = ReadMode(ReadName(c, "mode", where),
-                                 ctl.parameters[static_cast<size_t>(cond.parameter)].type, where);
+            cond.mode =
+                ReadMode(ReadName(c, "mode", where), ctl.parameters[static_cast<size_t>(cond.parameter)].type, where);
             cond.threshold = ReadNumber(c, "threshold", 0, where);
             tr.conditions.push_back(cond);
         }

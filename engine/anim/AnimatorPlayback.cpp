@@ -7,7 +7,7 @@ namespace eng {
 
 namespace {
 const std::string kNoState;
-}
+}  // namespace
 
 AnimatorPlayback::AnimatorPlayback(std::shared_ptr<const AnimatorController> controller)
     : controller_(std::move(controller)) {

@@ -53,8 +53,8 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& name, const st
     return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromSamples(const std::string& name, std::vector<int16_t> samples,
-                                                  int sampleRate, int channels) {
+std::shared_ptr<AudioClip> AudioClip::FromSamples(const std::string& name, std::vector<int16_t> samples, int sampleRate,
+                                                  int channels) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     clip->sampleRate = sampleRate;

@@ -22,8 +22,8 @@ public:
     // A clip from a WAV or Ogg Vorbis file; null with `error` set when the file
     // is missing or not a sound this engine can read.
     static std::shared_ptr<AudioClip> FromFile(const std::string& name, const std::string& path, std::string& error);
-    static std::shared_ptr<AudioClip> FromSamples(const std::string& name, std::vector<int16_t> samples,
-                                                  int sampleRate, int channels);
+    static std::shared_ptr<AudioClip> FromSamples(const std::string& name, std::vector<int16_t> samples, int sampleRate,
+                                                  int channels);
     // No sample data at all: plays as silence for `seconds` (headless fixtures).
     static std::shared_ptr<AudioClip> Silent(const std::string& name, double seconds);
 };

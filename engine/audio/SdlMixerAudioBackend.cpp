@@ -80,7 +80,7 @@ int MixerVolume(float volume, bool muted) {
 struct SdlMixerAudioBackend::Impl {
     struct Voice {
         std::shared_ptr<const AudioClip> clip;
-        int channel = -1;          // -1: kept by `silent` instead (no device, or no samples)
+        int channel = -1;  // -1: kept by `silent` instead (no device, or no samples)
         VoiceId silentId = kNoVoice;
         bool loop = false;
         bool muted = false;

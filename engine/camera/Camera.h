@@ -3,9 +3,9 @@
 // points run from (0, 0) at the bottom left to (1, 1) at the top right, screen
 // points in pixels from the same corner, and the z of both is the distance in
 // front of the camera in world units.
-#include "engine/math/Ray.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
+#include "engine/math/Ray.h"
 
 namespace eng {
 

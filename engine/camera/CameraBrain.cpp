@@ -80,8 +80,7 @@ void CameraBrain::ProcessFrame(VirtualCamera* live, float dt) {
 }
 
 void RegisterCameraBrain(Registry& r) {
-    r.Component<CameraBrain>("CameraBrain").Field("defaultBlendTime",
-                                                                          &CameraBrain::defaultBlendTime);
+    r.Component<CameraBrain>("CameraBrain").Field("defaultBlendTime", &CameraBrain::defaultBlendTime);
 }
 
 }  // namespace eng

@@ -43,7 +43,7 @@ private:
 
     Ref<VirtualCamera> live_;
     Ref<VirtualCamera> from_;  // the outgoing camera, while it is still active
-    Pose fromPose_;                       // its pose when the blend began (or the view mid-blend)
+    Pose fromPose_;            // its pose when the blend began (or the view mid-blend)
     bool blending_ = false;
     float blendDuration_ = 0.0f;
     float blendElapsed_ = 0.0f;

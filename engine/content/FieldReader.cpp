@@ -198,11 +198,13 @@ void FieldReader::DeferObject(std::function<bool(GameObject*, std::string&)> bin
     const json& j = J(json_);
     if (j.is_null()) return;
     if (!j.is_string() || j.get<std::string>().rfind('@', 0) != 0) {
-        Error("expected an object reference such as \"@id\", got " + (j.is_string() ? "\"" + j.get<std::string>() + "\"" : TypeWord(j)));
+        Error("expected an object reference such as \"@id\", got " +
+              (j.is_string() ? "\"" + j.get<std::string>() + "\"" : TypeWord(j)));
         return;
     }
     if (!ctx_) return;
-    ctx_->deferred.push_back({j.get<std::string>(), ctx_->scope, ctx_->current, ctx_->Where(path_), std::move(bind), slot});
+    ctx_->deferred.push_back(
+        {j.get<std::string>(), ctx_->scope, ctx_->current, ctx_->Where(path_), std::move(bind), slot});
 }
 
 void FieldReader::ForgetDeferredIn(const void* begin, const void* end) const {
@@ -255,11 +257,10 @@ void ReadValue(const FieldReader& r, Color& v) {
                 try {
                     unsigned long x = std::stoul(s.substr(1), nullptr, 16);
                     if (s.size() == 7) x = (x << 8) | 0xff;
-                    v = {float((x >> 24) & 0xff) / 255.0f, float((x >> 16) & 0xff) / 255.0f, float((x >> 8) & 0xff) / 255.0f,
-                         float(x & 0xff) / 255.0f};
+                    v = {float((x >> 24) & 0xff) / 255.0f, float((x >> 16) & 0xff) / 255.0f,
+                         float((x >> 8) & 0xff) / 255.0f, float(x & 0xff) / 255.0f};
                     return;
-                } catch (...) {
-                }
+                } catch (...) {}
             }
         }
         r.Error("expected a colour such as \"#ff8800\" or [r, g, b, a], got \"" + s + "\"");
@@ -290,27 +291,29 @@ void ReadValue(const FieldReader& r, Ref<Transform>& v) {
 
 void DeferComponentRef(const FieldReader& r, std::type_index type, std::function<void(Component*)> set,
                        const void* slot) {
-    r.DeferObject([type, set](GameObject* g, std::string& why) {
-        const TypeInfo* t = Registry::Get().FindByType(type);
-        Component* found = nullptr;
-        if (t && t->findOn) {
-            found = t->findOn(g);
-        } else {
-            for (const auto& c : g->components()) {
-                const Component& component = *c;
-                if (std::type_index(typeid(component)) == type) {
-                    found = c.get();
-                    break;
+    r.DeferObject(
+        [type, set](GameObject* g, std::string& why) {
+            const TypeInfo* t = Registry::Get().FindByType(type);
+            Component* found = nullptr;
+            if (t && t->findOn) {
+                found = t->findOn(g);
+            } else {
+                for (const auto& c : g->components()) {
+                    const Component& component = *c;
+                    if (std::type_index(typeid(component)) == type) {
+                        found = c.get();
+                        break;
+                    }
                 }
             }
-        }
-        if (!found) {
-            why = "has no " + (t ? t->name : std::string("component of the field's type"));
-            return false;
-        }
-        set(found);
-        return true;
-    }, slot);
+            if (!found) {
+                why = "has no " + (t ? t->name : std::string("component of the field's type"));
+                return false;
+            }
+            set(found);
+            return true;
+        },
+        slot);
 }
 
 std::shared_ptr<Asset> ReadAssetName(const FieldReader& r, std::type_index type, const std::string& kind) {
@@ -368,10 +371,18 @@ void ReadValue(const FieldReader& r, Binding& b) {
     FieldReader a = r.member("arg");
     switch (m->arg) {
         case BindArg::Kind::None: break;
-        case BindArg::Kind::Int: if (!a.isNull()) a.Int(b.arg.i); break;
-        case BindArg::Kind::Float: if (!a.isNull()) a.Float(b.arg.f); break;
-        case BindArg::Kind::Bool: if (!a.isNull()) a.Bool(b.arg.b); break;
-        case BindArg::Kind::String: if (!a.isNull()) a.String(b.arg.s); break;
+        case BindArg::Kind::Int:
+            if (!a.isNull()) a.Int(b.arg.i);
+            break;
+        case BindArg::Kind::Float:
+            if (!a.isNull()) a.Float(b.arg.f);
+            break;
+        case BindArg::Kind::Bool:
+            if (!a.isNull()) a.Bool(b.arg.b);
+            break;
+        case BindArg::Kind::String:
+            if (!a.isNull()) a.String(b.arg.s);
+            break;
         case BindArg::Kind::Object: ReadValue(a, b.arg.obj); break;
     }
     // The target must carry the component: checked once references resolve.

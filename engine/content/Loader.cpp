@@ -143,7 +143,8 @@ bool ParseFile(const std::string& path, json& out, std::string& error) {
     if (ok && sax.error().empty()) return true;
     out = json();
     if (sax.errorAt() == 0) {
-        error = RelativeName(path) + ": " + sax.errorPath() + ": " + (sax.error().empty() ? "malformed JSON" : sax.error());
+        error =
+            RelativeName(path) + ": " + sax.errorPath() + ": " + (sax.error().empty() ? "malformed JSON" : sax.error());
         return false;
     }
     size_t line = 1, col = 1;
@@ -155,8 +156,8 @@ bool ParseFile(const std::string& path, json& out, std::string& error) {
             ++col;
         }
     }
-    error = RelativeName(path) + ":" + std::to_string(line) + ":" + std::to_string(col) + ": " + sax.errorPath() + ": " +
-            (sax.error().empty() ? "malformed JSON" : sax.error());
+    error = RelativeName(path) + ":" + std::to_string(line) + ":" + std::to_string(col) + ": " + sax.errorPath() +
+            ": " + (sax.error().empty() ? "malformed JSON" : sax.error());
     return false;
 }
 
@@ -172,7 +173,8 @@ std::string FindTemplateFile(const std::string& name) {
     const fs::path dir = fs::path(AssetDatabase::Get().root()) / "templates";
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return {};
-    for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
         if (ec) break;
         if (it->is_regular_file() && it->path().extension() == ".json" && it->path().stem() == name)
             return it->path().string();
@@ -235,7 +237,8 @@ public:
                 continue;
             }
             std::string why;
-            if (!d.bind(target, why)) ctx_.errors->push_back(d.where + ": reference '" + d.ref + "' (" + target->name + ") " + why);
+            if (!d.bind(target, why))
+                ctx_.errors->push_back(d.where + ": reference '" + d.ref + "' (" + target->name + ") " + why);
         }
         ctx_.deferred.clear();
     }
@@ -307,8 +310,8 @@ private:
 
     // The keys every object (or override of one) may carry.
     void ApplyObject(const json& obj, GameObject* go, bool isInstance) {
-        static const std::set<std::string> objectKeys = {"name", "id", "tag", "layer", "active", "position", "rotation",
-                                                         "scale", "components", "children"};
+        static const std::set<std::string> objectKeys = {"name",     "id",       "tag",   "layer",      "active",
+                                                         "position", "rotation", "scale", "components", "children"};
         static const std::set<std::string> instanceKeys = {"template", "overrides"};
         for (auto it = obj.begin(); it != obj.end(); ++it)
             if (!objectKeys.count(it.key()) && !(isInstance && instanceKeys.count(it.key())))
@@ -487,7 +490,8 @@ std::vector<std::string> JsonFilesUnder(const fs::path& dir) {
     std::vector<std::string> out;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return out;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
         if (ec) break;
         if (it->is_regular_file() && it->path().extension() == ".json") out.push_back(it->path().string());
     }
@@ -520,7 +524,8 @@ bool ContentLoader::BuildScene(World& world, const std::string& name, std::vecto
         return false;
     }
     for (auto it = doc.begin(); it != doc.end(); ++it)
-        if (it.key() != "objects" && it.key() != "name") errors.push_back(file + ": unknown scene property '" + it.key() + "'");
+        if (it.key() != "objects" && it.key() != "name")
+            errors.push_back(file + ": unknown scene property '" + it.key() + "'");
     Builder b(world, errors);
     roots = b.BuildRoots(doc["objects"], file);
     b.Resolve();

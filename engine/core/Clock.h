@@ -6,12 +6,12 @@
 namespace eng {
 
 struct Clock {
-    float deltaTime = 0.0f;          // scaled; the fixed step length inside fixed steps
+    float deltaTime = 0.0f;  // scaled; the fixed step length inside fixed steps
     float unscaledDeltaTime = 0.0f;
     float fixedDeltaTime = 0.02f;
     float timeScale = 1.0f;
     float maximumDeltaTime = 1.0f / 3.0f;  // a long hitch never runs more fixed steps than this covers
-    double time = 0.0;               // scaled time since the world started
+    double time = 0.0;                     // scaled time since the world started
     double unscaledTime = 0.0;
     double realtimeSinceStartup = 0.0;  // never reset; the headless runner simulates it
     double fixedTime = 0.0;

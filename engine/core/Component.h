@@ -83,9 +83,9 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;          // activation handler delivered, deactivation not yet
+    bool live_ = false;  // activation handler delivered, deactivation not yet
     bool startQueued_ = false;
-    bool destroyed_ = false;     // OnDestroy delivered
+    bool destroyed_ = false;  // OnDestroy delivered
     bool pendingDestroy_ = false;
     uint8_t hooks_ = 0;
     int32_t slot_[3] = {-1, -1, -1};  // positions on the world's update/late/fixed lists

@@ -25,7 +25,7 @@ enum class WaitKind : uint8_t { None, NextFrame, ScaledSeconds, RealSeconds, Unt
 
 struct WaitCondition {
     WaitKind kind = WaitKind::None;
-    double deadline = 0.0;   // on the scaled or real clock
+    double deadline = 0.0;  // on the scaled or real clock
     int64_t notBeforeFrame = 0;
     std::function<bool()> until;
 };
@@ -87,6 +87,7 @@ private:
 struct WaitBase {
     bool await_ready() const noexcept { return false; }
     void await_resume() const noexcept {}
+
 protected:
     static void Park(std::coroutine_handle<Sequence::promise_type> h, WaitCondition c);
 };

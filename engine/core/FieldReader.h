@@ -24,7 +24,8 @@ struct LoadContext;
 
 class FieldReader {
 public:
-    FieldReader(const void* json, LoadContext* ctx, std::string path) : json_(json), ctx_(ctx), path_(std::move(path)) {}
+    FieldReader(const void* json, LoadContext* ctx, std::string path)
+        : json_(json), ctx_(ctx), path_(std::move(path)) {}
 
     bool isNull() const;
     bool isArray() const;
@@ -92,7 +93,7 @@ void DeferComponentRef(const FieldReader& r, std::type_index type, std::function
 std::shared_ptr<Asset> ReadAssetName(const FieldReader& r, std::type_index type, const std::string& kind);
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void ReadValue(const FieldReader& r, E& v) {
     int i = 0;
     if (r.Enum(typeid(E), i)) v = static_cast<E>(i);
@@ -102,13 +103,14 @@ template <class T>
 void ReadValue(const FieldReader& r, std::vector<T>& v);
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 void ReadValue(const FieldReader& r, Ref<T>& v) {
-    DeferComponentRef(r, typeid(T), [&v](Component* c) { v = Ref<T>(static_cast<T*>(c)); }, &v);
+    DeferComponentRef(
+        r, typeid(T), [&v](Component* c) { v = Ref<T>(static_cast<T*>(c)); }, &v);
 }
 
 template <class T>
-    requires std::is_base_of_v<Asset, T>
+requires std::is_base_of_v<Asset, T>
 void ReadValue(const FieldReader& r, std::shared_ptr<T>& v) {
     if (r.isNull()) {
         v.reset();
@@ -119,8 +121,7 @@ void ReadValue(const FieldReader& r, std::shared_ptr<T>& v) {
 
 // Records: any other class type must have been registered as a record.
 template <class T>
-    requires(std::is_class_v<T> && !std::is_base_of_v<Component, T>)
-void ReadValue(const FieldReader& r, T& v) {
+requires(std::is_class_v<T> && !std::is_base_of_v<Component, T>) void ReadValue(const FieldReader& r, T& v) {
     ReadRecord(r, typeid(T), &v);
 }
 

@@ -84,7 +84,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
-    bool constructed_ = false;     // false while the loader is still filling it in
+    bool constructed_ = false;  // false while the loader is still filling it in
     bool pendingDestroy_ = false;
     bool dontDestroyOnLoad_ = false;
     int scene_ = 0;

@@ -29,8 +29,14 @@ public:
     }
 
 private:
-    static std::mutex& Mutex() { static std::mutex m; return m; }
-    static std::vector<std::function<void()>>& Queue() { static std::vector<std::function<void()>> q; return q; }
+    static std::mutex& Mutex() {
+        static std::mutex m;
+        return m;
+    }
+    static std::vector<std::function<void()>>& Queue() {
+        static std::vector<std::function<void()>> q;
+        return q;
+    }
 };
 
 }  // namespace eng

@@ -80,9 +80,8 @@ public:
         }
         template <class M>
         Builder& Field(std::string fieldName, M T::*member) {
-            info_.fields.push_back({std::move(fieldName), [member](void* self, const FieldReader& r) {
-                                        ReadValue(r, Self(self)->*member);
-                                    }});
+            info_.fields.push_back({std::move(fieldName),
+                                    [member](void* self, const FieldReader& r) { ReadValue(r, Self(self)->*member); }});
             return *this;
         }
         // A field that lives in a part of the component (a member object) but
@@ -95,17 +94,20 @@ public:
             return *this;
         }
         Builder& Method(std::string n, void (T::*fn)()) {
-            return Add(std::move(n), BindArg::Kind::None, [fn](eng::Component* c, const BindArg&) { (static_cast<T*>(c)->*fn)(); });
+            return Add(std::move(n), BindArg::Kind::None,
+                       [fn](eng::Component* c, const BindArg&) { (static_cast<T*>(c)->*fn)(); });
         }
         Builder& Method(std::string n, void (T::*fn)(int)) {
-            return Add(std::move(n), BindArg::Kind::Int, [fn](eng::Component* c, const BindArg& a) { (static_cast<T*>(c)->*fn)(a.i); });
+            return Add(std::move(n), BindArg::Kind::Int,
+                       [fn](eng::Component* c, const BindArg& a) { (static_cast<T*>(c)->*fn)(a.i); });
         }
         Builder& Method(std::string n, void (T::*fn)(float)) {
             return Add(std::move(n), BindArg::Kind::Float,
                        [fn](eng::Component* c, const BindArg& a) { (static_cast<T*>(c)->*fn)(a.f); });
         }
         Builder& Method(std::string n, void (T::*fn)(bool)) {
-            return Add(std::move(n), BindArg::Kind::Bool, [fn](eng::Component* c, const BindArg& a) { (static_cast<T*>(c)->*fn)(a.b); });
+            return Add(std::move(n), BindArg::Kind::Bool,
+                       [fn](eng::Component* c, const BindArg& a) { (static_cast<T*>(c)->*fn)(a.b); });
         }
         Builder& Method(std::string n, void (T::*fn)(const std::string&)) {
             return Add(std::move(n), BindArg::Kind::String,
@@ -118,10 +120,8 @@ public:
 
     private:
         static T* Self(void* p) {
-            if constexpr (std::is_base_of_v<eng::Component, T>)
-                return static_cast<T*>(static_cast<eng::Component*>(p));
-            else
-                return static_cast<T*>(p);
+            if constexpr (std::is_base_of_v<eng::Component, T>) return static_cast<T*>(static_cast<eng::Component*>(p));
+            else return static_cast<T*>(p);
         }
         Builder& Add(std::string n, BindArg::Kind k, std::function<void(eng::Component*, const BindArg&)> f) {
             info_.methods.push_back({std::move(n), k, std::move(f)});

@@ -11,7 +11,8 @@ namespace eng {
 
 // ---- coroutine plumbing ----
 
-std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
     if (p.continuation) {
         if (p.state) p.state->leaf = std::coroutine_handle<promise_type>::from_address(p.continuation.address());
@@ -149,7 +150,8 @@ void Scheduler::Tick() {
     for (size_t i = 0; i < n; ++i) {
         RoutineState& s = *routines_[i];
         if (s.finished || s.running || !Ready(s)) continue;
-        if (s.owner && (s.owner->gameObject()->pendingDestroy() || !s.owner->gameObject()->activeInHierarchy())) continue;
+        if (s.owner && (s.owner->gameObject()->pendingDestroy() || !s.owner->gameObject()->activeInHierarchy()))
+            continue;
         Resume(s);
     }
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const auto& s) { return s->finished; }),

@@ -113,8 +113,7 @@ const char* Trace::KindName(TraceKind kind) {
 
 std::string Trace::Format(int64_t frame, double gameTime, TraceKind kind, std::string_view text) {
     char head[64];
-    std::snprintf(head, sizeof head, "frame %lld t=%.2f %s: ", static_cast<long long>(frame), gameTime,
-                  KindName(kind));
+    std::snprintf(head, sizeof head, "frame %lld t=%.2f %s: ", static_cast<long long>(frame), gameTime, KindName(kind));
     std::string line(head);
     line.append(text);
     return line;

@@ -71,9 +71,7 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
-void Transform::SetPosition(Vector3 p) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 void Transform::SetRotation(Quaternion q) {
     SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
@@ -89,10 +87,8 @@ void Transform::Translate(Vector3 delta, Space space) {
 }
 
 void Transform::Rotate(Vector3 euler, Space space) {
-    if (space == Space::Self)
-        SetLocalRotation(localRotation_ * Quaternion::Euler(euler));
-    else
-        SetRotation(Quaternion::Euler(euler) * rotation());
+    if (space == Space::Self) SetLocalRotation(localRotation_ * Quaternion::Euler(euler));
+    else SetRotation(Quaternion::Euler(euler) * rotation());
 }
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 up) {

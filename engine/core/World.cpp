@@ -43,7 +43,9 @@ GameObject* World::NewObject(std::string name, Transform* parent, bool construct
     return raw;
 }
 
-GameObject* World::CreateGameObject(std::string name, Transform* parent) { return NewObject(std::move(name), parent, true); }
+GameObject* World::CreateGameObject(std::string name, Transform* parent) {
+    return NewObject(std::move(name), parent, true);
+}
 
 GameObject* World::CreateUnconstructed(std::string name, Transform* parent) {
     return NewObject(std::move(name), parent, false);

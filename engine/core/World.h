@@ -9,11 +9,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Scheduler.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FrameOrder.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
 
 namespace eng {
 

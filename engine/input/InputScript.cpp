@@ -29,7 +29,10 @@ std::vector<std::string> Tokenize(std::string_view line, const std::string& sour
     size_t i = 0;
     while (i < line.size()) {
         char c = line[i];
-        if (std::isspace(static_cast<unsigned char>(c))) { ++i; continue; }
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+            continue;
+        }
         if (c == '#') break;
         std::string word;
         if (c == '"') {
@@ -120,8 +123,8 @@ public:
 
 private:
     static bool IsUnit(const std::string& w) {
-        return w == "s" || w == "sec" || w == "second" || w == "seconds" || w == "ms" || w == "f" ||
-               w == "frame" || w == "frames";
+        return w == "s" || w == "sec" || w == "second" || w == "seconds" || w == "ms" || w == "f" || w == "frame" ||
+               w == "frames";
     }
     static std::optional<float> ParseFloat(const std::string& s) {
         if (s.empty()) return std::nullopt;
@@ -143,10 +146,22 @@ constexpr float kDefaultWaitLimit = 10.0f;
 
 Vector2 StickDirection(LineParser& p) {
     std::optional<std::string> word = p.PeekLower();
-    if (word == "up") { p.Word("direction"); return {0, 1}; }
-    if (word == "down") { p.Word("direction"); return {0, -1}; }
-    if (word == "left") { p.Word("direction"); return {-1, 0}; }
-    if (word == "right") { p.Word("direction"); return {1, 0}; }
+    if (word == "up") {
+        p.Word("direction");
+        return {0, 1};
+    }
+    if (word == "down") {
+        p.Word("direction");
+        return {0, -1};
+    }
+    if (word == "left") {
+        p.Word("direction");
+        return {-1, 0};
+    }
+    if (word == "right") {
+        p.Word("direction");
+        return {1, 0};
+    }
     float x = p.Number("stick x");
     float y = p.Number("stick y");
     if (std::fabs(x) > 1 || std::fabs(y) > 1) p.Fail("stick direction must be within -1..1");

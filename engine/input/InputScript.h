@@ -31,14 +31,25 @@ struct ScriptDuration {
 
 struct ScriptCommand {
     enum class Op {
-        Wait, WaitActive, WaitInactive, WaitNear, Tap, Press, Hold, Joystick, Look, AssertActive, AssertInactive, AssertNear
+        Wait,
+        WaitActive,
+        WaitInactive,
+        WaitNear,
+        Tap,
+        Press,
+        Hold,
+        Joystick,
+        Look,
+        AssertActive,
+        AssertInactive,
+        AssertNear
     };
 
     Op op = Op::Wait;
     int line = 0;
-    std::string source;  // the file the line is in (an included script's own name)
-    std::string target;  // object name or path, or key name
-    Vector2 vector;      // stick direction or look drag in pixels
+    std::string source;       // the file the line is in (an included script's own name)
+    std::string target;       // object name or path, or key name
+    Vector2 vector;           // stick direction or look drag in pixels
     ScriptDuration duration;  // for the waits on an object: how long at most
     Vector3 point;            // assert/wait near: where the object should be (world metres)
     float radius = 0;         // assert/wait near: how far from it it may be

@@ -112,8 +112,7 @@ bool InputState::ApplyPointer(const InputEvent& event) {
             if (touch && touch->phase == TouchPhase::Ended) return false;
             if (touch) touch->position = event.position;
             break;
-        default:
-            break;
+        default: break;
     }
     if (event.pointerId == 0) mousePosition_ = event.position;
     return true;

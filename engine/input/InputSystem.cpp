@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace eng {
 
 InputSystem::InputSystem(World& world) : world_(world) {

@@ -26,7 +26,8 @@ bool ScriptPlayer::Expired(const ScriptDuration& d, float elapsed, int frames) {
 void ScriptPlayer::Poll(int64_t, float dt, std::vector<InputEvent>& out) {
     if (failed()) return;
     for (Activity& a : running_) Advance(a, dt, out);
-    bool blocked = std::any_of(running_.begin(), running_.end(), [](const Activity& a) { return a.blocking && !a.done; });
+    bool blocked =
+        std::any_of(running_.begin(), running_.end(), [](const Activity& a) { return a.blocking && !a.done; });
     std::erase_if(running_, [](const Activity& a) { return a.done; });
 
     if (wait_) {
@@ -46,8 +47,8 @@ void ScriptPlayer::Poll(int64_t, float dt, std::vector<InputEvent>& out) {
         const ScriptCommand& c = script_.commands()[next_++];
         if (!Run(c, out)) return;
         using Op = ScriptCommand::Op;
-        blocked = !c.background && (c.op == Op::Tap || c.op == Op::Press || c.op == Op::Hold ||
-                                    c.op == Op::Joystick || c.op == Op::Look);
+        blocked = !c.background && (c.op == Op::Tap || c.op == Op::Press || c.op == Op::Hold || c.op == Op::Joystick ||
+                                    c.op == Op::Look);
     }
 }
 
@@ -94,9 +95,7 @@ void ScriptPlayer::Advance(Activity& a, float dt, std::vector<InputEvent>& out) 
             out.push_back(InputEvent::PointerMove(a.pointerId, a.start + a.delta * f));
             break;
         }
-        default:
-            a.done = true;
-            break;
+        default: a.done = true; break;
     }
 }
 
@@ -197,8 +196,8 @@ bool ScriptPlayer::CheckNear(const ScriptCommand& c) {
     if (!e.found) return Fail(c, "no object named '" + c.target + "'");
     const float off = Vector3::Distance(e.position, c.point);
     char where[160];
-    std::snprintf(where, sizeof where, "'%s' is at (%.2f, %.2f, %.2f), %.2f m from (%.2f, %.2f, %.2f)", c.target.c_str(),
-                  e.position.x, e.position.y, e.position.z, off, c.point.x, c.point.y, c.point.z);
+    std::snprintf(where, sizeof where, "'%s' is at (%.2f, %.2f, %.2f), %.2f m from (%.2f, %.2f, %.2f)",
+                  c.target.c_str(), e.position.x, e.position.y, e.position.z, off, c.point.x, c.point.y, c.point.z);
     if (off > c.radius) {
         Trace::Emit(TraceKind::Assert, "near " + c.target + " failed (line " + std::to_string(c.line) + ")");
         return Fail(c, std::string("assertion failed: ") + where);

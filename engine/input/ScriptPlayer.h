@@ -20,13 +20,13 @@ class ScriptTargets {
 public:
     struct Element {
         bool found = false;
-        bool active = false;  // active in the hierarchy
-        Vector2 centre;       // screen pixels
-        Vector3 position;     // world position of the object
+        bool active = false;   // active in the hierarchy
+        Vector2 centre;        // screen pixels
+        Vector3 position;      // world position of the object
         bool onScreen = true;  // its centre lies on the screen, where a finger can touch it
     };
     struct Stick {
-        Vector2 centre;  // where a touch picks the stick up
+        Vector2 centre;   // where a touch picks the stick up
         float range = 0;  // pixels of push for full deflection
     };
 

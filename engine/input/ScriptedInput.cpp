@@ -47,8 +47,6 @@ void ScriptedInput::Poll(int64_t frame, float, std::vector<InputEvent>& out) {
     timeline_.erase(timeline_.begin(), last);
 }
 
-bool ScriptedInput::doneAfter(int64_t frame) const {
-    return timeline_.empty() || timeline_.rbegin()->first <= frame;
-}
+bool ScriptedInput::doneAfter(int64_t frame) const { return timeline_.empty() || timeline_.rbegin()->first <= frame; }
 
 }  // namespace eng

@@ -27,8 +27,7 @@ public:
     void Drag(int64_t frame, Vector2 from, Vector2 to, int frames, int pointerId = 1);
     // A touch at `centre` pushed `range` pixels along `direction` (components
     // -1..1) on the next frame and held there for `seconds`.
-    void HoldDirection(int64_t frame, Vector2 centre, float range, Vector2 direction, float seconds,
-                       int pointerId = 1);
+    void HoldDirection(int64_t frame, Vector2 centre, float range, Vector2 direction, float seconds, int pointerId = 1);
 
     void Poll(int64_t frame, float dt, std::vector<InputEvent>& out) override;
     // No event scheduled after `frame`.

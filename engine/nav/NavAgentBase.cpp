@@ -36,7 +36,8 @@ void NavAgentBase::TryPlace(NavMeshSurface* surface) {
     const NavAgentParams params = CurrentParams();
     const int id = surface->crowd()->Add(foot, transform()->eulerAngles().y, params);
     if (id < 0) {
-        if (!warnedOffMesh_) Log::Warning("Navigation agent on \"" + gameObject()->name + "\" is not near the navigation mesh");
+        if (!warnedOffMesh_)
+            Log::Warning("Navigation agent on \"" + gameObject()->name + "\" is not near the navigation mesh");
         warnedOffMesh_ = true;
         return;
     }

@@ -43,7 +43,7 @@ struct NavCrowdAgent {
     bool stopped = false;
     bool arrived = false;
     bool goalMoved = false;  // the goal moved while a plan was on its way
-    Vector3 destination;  // on the mesh
+    Vector3 destination;     // on the mesh
 };
 
 struct NavCrowd::Impl {

@@ -14,10 +14,10 @@ class NavMesh;
 struct NavAgentParams {
     float radius = 0.5f;
     float height = 2.0f;
-    float speed = 3.5f;            // units per second
-    float angularSpeed = 120.0f;   // degrees per second
-    float acceleration = 8.0f;     // units per second squared
-    float stoppingDistance = 0.0f; // arrival when the path left is this short
+    float speed = 3.5f;             // units per second
+    float angularSpeed = 120.0f;    // degrees per second
+    float acceleration = 8.0f;      // units per second squared
+    float stoppingDistance = 0.0f;  // arrival when the path left is this short
 };
 
 class NavCrowd {

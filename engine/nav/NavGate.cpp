@@ -28,7 +28,8 @@ NavGate::Box ColliderWorldBounds(const Collider& c) {
     if (s.type == ShapeType::Capsule) size = {2 * s.radius, std::fmax(s.height, 2 * s.radius), 2 * s.radius};
     if (s.type == ShapeType::Cylinder) size = {s.size.x, s.size.y, s.size.x};
     const Vector3 h = size * 0.5f;
-    for (int i = 0; i < 8; ++i) grow(s.center + Vector3{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z});
+    for (int i = 0; i < 8; ++i)
+        grow(s.center + Vector3{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z});
     return out;
 }
 

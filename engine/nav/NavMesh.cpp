@@ -49,7 +49,8 @@ void FillSolid(rcContext& ctx, rcHeightfield& hf, const NavMeshGeometry::SolidBo
     Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
     for (int i = 0; i < 8; ++i) {
         const Vector3 h = b.halfExtents;
-        const Vector3 c = b.center + b.rotation * Vector3{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z};
+        const Vector3 c =
+            b.center + b.rotation * Vector3{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z};
         lo = Vector3::Min(lo, c);
         hi = Vector3::Max(hi, c);
     }
@@ -77,10 +78,12 @@ void FillSolid(rcContext& ctx, rcHeightfield& hf, const NavMeshGeometry::SolidBo
                 t1 = std::min(t1, c);
             }
             if (miss || t0 >= t1) continue;
-            const int smin = Mathf::Clamp(static_cast<int>(std::floor((t0 - hf.bmin[1]) / hf.ch)), 0, RC_SPAN_MAX_HEIGHT);
-            const int smax = Mathf::Clamp(static_cast<int>(std::ceil((t1 - hf.bmin[1]) / hf.ch)), smin + 1, RC_SPAN_MAX_HEIGHT);
-            rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(smin), static_cast<unsigned short>(smax), RC_NULL_AREA,
-                      mergeThreshold);
+            const int smin =
+                Mathf::Clamp(static_cast<int>(std::floor((t0 - hf.bmin[1]) / hf.ch)), 0, RC_SPAN_MAX_HEIGHT);
+            const int smax =
+                Mathf::Clamp(static_cast<int>(std::ceil((t1 - hf.bmin[1]) / hf.ch)), smin + 1, RC_SPAN_MAX_HEIGHT);
+            rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(smin), static_cast<unsigned short>(smax),
+                      RC_NULL_AREA, mergeThreshold);
         }
     }
 }
@@ -132,7 +135,8 @@ void NavMeshGeometry::Append(const std::vector<Vector3>& vertices, const std::ve
     for (const Vector3& v : vertices) AddVertex(v);
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         bool inRange = true;
-        for (size_t k = 0; k < 3; ++k) inRange = inRange && indices[i + k] >= 0 && indices[i + k] < static_cast<int>(vertices.size());
+        for (size_t k = 0; k < 3; ++k)
+            inRange = inRange && indices[i + k] >= 0 && indices[i + k] < static_cast<int>(vertices.size());
         if (!inRange) continue;  // a broken index would make Recast read out of bounds
         indices_.insert(indices_.end(), {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
     }
@@ -232,7 +236,8 @@ bool NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshSettings& s) {
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *r.compact)) return Fail("erode");
     for (const NavMeshGeometry::GateArea& g : geometry.gates()) {
         // An agent's centre keeps its radius from a shut leaf, on both sides.
-        const float bmin[3] = {g.min.x - s.agentRadius, g.min.y - s.agentMaxClimb - 2 * s.cellHeight, g.min.z - s.agentRadius};
+        const float bmin[3] = {g.min.x - s.agentRadius, g.min.y - s.agentMaxClimb - 2 * s.cellHeight,
+                               g.min.z - s.agentRadius};
         const float bmax[3] = {g.max.x + s.agentRadius, g.max.y, g.max.z + s.agentRadius};
         rcMarkBoxArea(&ctx, bmin, bmax, GateArea(g.gate), *r.compact);
     }

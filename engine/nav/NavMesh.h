@@ -13,13 +13,13 @@ class dtNavMeshQuery;
 namespace eng {
 
 struct NavMeshSettings {
-    float cellSize = 0.2f;       // horizontal voxel size
-    float cellHeight = 0.1f;     // vertical voxel size
+    float cellSize = 0.2f;    // horizontal voxel size
+    float cellHeight = 0.1f;  // vertical voxel size
     float agentRadius = 0.4f;
     float agentHeight = 1.8f;
-    float agentMaxClimb = 0.4f;  // tallest step an agent walks up
-    float agentMaxSlope = 45.0f; // degrees
-    float minRegionArea = 2.0f;  // in cells, small islands below this are dropped
+    float agentMaxClimb = 0.4f;   // tallest step an agent walks up
+    float agentMaxSlope = 45.0f;  // degrees
+    float minRegionArea = 2.0f;   // in cells, small islands below this are dropped
 };
 
 // A triangle soup in world space. Triangles facing up within the slope limit

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/path/WaypointPath.h"
-#include "engine/core/Time.h"
 
 namespace eng {
 

@@ -19,8 +19,8 @@ public:
     Ref<WaypointPath> path;
     float speed = 5.0f;
     bool loop = false;
-    bool orientToPath = false;   // turn (yaw only) to face the way it goes
-    bool moveToPathStart = true; // walk from where it stands to the first point, else jump there
+    bool orientToPath = false;    // turn (yaw only) to face the way it goes
+    bool moveToPathStart = true;  // walk from where it stands to the first point, else jump there
     bool playOnStart = false;
 
     void SetPath(WaypointPath* newPath);

@@ -1,5 +1,5 @@
-#include "engine/core/Registry.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/core/Registry.h"
 
 namespace eng {
 

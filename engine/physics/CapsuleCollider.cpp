@@ -1,5 +1,5 @@
-#include "engine/core/Registry.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/core/Registry.h"
 
 namespace eng {
 

@@ -8,7 +8,7 @@
 namespace eng {
 namespace {
 
-constexpr float kSkin = 0.01f;   // gap kept to whatever the capsule stops against
+constexpr float kSkin = 0.01f;  // gap kept to whatever the capsule stops against
 constexpr int kMaxSlides = 4;
 constexpr float kPi = 3.14159265358979f;
 
@@ -40,8 +40,9 @@ struct CapsuleSweep : btCollisionWorld::ClosestConvexResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         if (!Blocks(self, world.ColliderOf(r.m_hitCollisionObject, child))) return m_closestHitFraction;
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         // Surfaces we move along or away from do not stop us; without this a
         // capsule touching a wall sticks to it when sliding parallel.
         if (n.dot(dir) >= -1e-3f) return m_closestHitFraction;
@@ -94,8 +95,8 @@ public:
         climbedSteep = false;
         if (liftDone > 0 && vertical < 0 && hit.hit && p.y() > start.y() + up + 1e-4f) {
             const float riseOfContact = hit.point.y() - (start.y() - HalfExtentY());
-            climbedSteep = riseOfContact > self_.stepOffset + 1e-3f ||
-                           (hit.normal.y() < cosSlope_ && SteepUnder(p, liftDone));
+            climbedSteep =
+                riseOfContact > self_.stepOffset + 1e-3f || (hit.normal.y() < cosSlope_ && SteepUnder(p, liftDone));
         }
         return p;
     }

@@ -21,8 +21,6 @@ void Collider::OnDisable() {
     if (auto* s = world().FindSystem<PhysicsSystem>()) s->Unregister(this);
 }
 
-void RegisterCollider(Registry& r) {
-    r.Component<Collider>("Collider").Field("isTrigger", &Collider::isTrigger);
-}
+void RegisterCollider(Registry& r) { r.Component<Collider>("Collider").Field("isTrigger", &Collider::isTrigger); }
 
 }  // namespace eng

@@ -30,12 +30,12 @@ public:
 private:
     friend class PhysicsSystem;
     ColliderHandle handle_;
-    Rigidbody* body_ = nullptr;       // what the physics world attached it to
-    uint64_t stamp_ = 0;              // transform change stamp last pushed
+    Rigidbody* body_ = nullptr;  // what the physics world attached it to
+    uint64_t stamp_ = 0;         // transform change stamp last pushed
     ShapeDesc appliedShape_;
     bool appliedTrigger_ = false;
     int appliedLayer_ = 0;
-    int32_t slot_ = -1;               // position in the system's list
+    int32_t slot_ = -1;  // position in the system's list
 };
 
 }  // namespace eng

@@ -91,9 +91,7 @@ ShapeDesc MeshCollider::Resolve() const {
 }
 
 void RegisterMeshCollider(Registry& r) {
-    r.Component<MeshCollider>("MeshCollider")
-        .Base<Collider>()
-        .Field("sharedMesh", &MeshCollider::sharedMesh);
+    r.Component<MeshCollider>("MeshCollider").Base<Collider>().Field("sharedMesh", &MeshCollider::sharedMesh);
 }
 
 }  // namespace eng

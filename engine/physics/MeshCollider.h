@@ -18,7 +18,8 @@ public:
 
     // Whoever knows mesh assets (the render side) registers this; it returns
     // null for names it does not know.
-    using MeshSource = std::function<std::shared_ptr<const TriangleMeshData>(const GameObject& object, const std::string& name)>;
+    using MeshSource =
+        std::function<std::shared_ptr<const TriangleMeshData>(const GameObject& object, const std::string& name)>;
     static void SetMeshSource(MeshSource source);
 
     void SetMesh(std::shared_ptr<const TriangleMeshData> mesh) { mesh_ = std::move(mesh); }

@@ -10,7 +10,8 @@ namespace {
 constexpr float kLongestRay = 1e5f;
 
 bool Accepts(const ColliderRec& c, const QueryFilter& f) {
-    return c.enabled && ((static_cast<unsigned>(f.layerMask) >> (c.layer & 31)) & 1u) && (f.hitTriggers || !c.isTrigger);
+    return c.enabled && ((static_cast<unsigned>(f.layerMask) >> (c.layer & 31)) & 1u) &&
+           (f.hitTriggers || !c.isTrigger);
 }
 
 bool ProxyMayMatch(const PhysicsWorld::Impl& w, const btBroadphaseProxy* proxy, const QueryFilter& f) {
@@ -29,8 +30,8 @@ struct BoxRayHit {
 
 // Entry fraction of the segment from->to into the box, or false when it misses
 // or starts inside.
-bool RayIntoBox(const btTransform& box, const btVector3& half, const btVector3& from, const btVector3& to, float& fraction,
-                btVector3& normal) {
+bool RayIntoBox(const btTransform& box, const btVector3& half, const btVector3& from, const btVector3& to,
+                float& fraction, btVector3& normal) {
     const btVector3 o = box.invXform(from);
     const btVector3 d = box.getBasis().transpose() * (to - from);
     float enter = -1.0f, exit = 1.0f;
@@ -77,8 +78,8 @@ struct NearestRay : btCollisionWorld::ClosestRayResultCallback {
         float fraction;
         btVector3 normal;
         const auto* shape = static_cast<const btBoxShape*>(c->btShape.get());
-        if (RayIntoBox(obj->getWorldTransform(), shape->getHalfExtentsWithMargin(), m_rayFromWorld, m_rayToWorld, fraction,
-                       normal) &&
+        if (RayIntoBox(obj->getWorldTransform(), shape->getHalfExtentsWithMargin(), m_rayFromWorld, m_rayToWorld,
+                       fraction, normal) &&
             fraction < box.fraction)
             box = {fraction, normal, c};
         return false;
@@ -101,7 +102,8 @@ struct NearestRay : btCollisionWorld::ClosestRayResultCallback {
 };
 
 struct SphereOverlap : btCollisionWorld::ContactResultCallback {
-    SphereOverlap(const PhysicsWorld::Impl& w, const btCollisionObject& p, QueryFilter f) : world(w), probe(p), filter(f) {}
+    SphereOverlap(const PhysicsWorld::Impl& w, const btCollisionObject& p, QueryFilter f)
+        : world(w), probe(p), filter(f) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return ProxyMayMatch(world, proxy, filter); }
 

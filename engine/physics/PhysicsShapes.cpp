@@ -39,7 +39,8 @@ void PhysicsWorld::Impl::BuildShape(ColliderRec& c) {
     c.meshData.reset();
     switch (s.type) {
         case ShapeType::Box: {
-            const btVector3 half = ToBt(Vector3::Scale(Abs(s.size), scale) * 0.5f).absolute() + btVector3(1e-5f, 1e-5f, 1e-5f);
+            const btVector3 half =
+                ToBt(Vector3::Scale(Abs(s.size), scale) * 0.5f).absolute() + btVector3(1e-5f, 1e-5f, 1e-5f);
             c.btShape = WithFittingMargin(std::make_unique<btBoxShape>(half), half);
             break;
         }
@@ -96,7 +97,8 @@ btTransform PhysicsWorld::Impl::ShapeWorldTransform(const ColliderRec& c) const 
         return btTransform(btQuaternion::getIdentity(), ToBt(centre));
     }
     if (c.body && c.body->rb) {
-        if (c.childIndex >= 0) return c.body->rb->getWorldTransform() * c.body->compound->getChildTransform(c.childIndex);
+        if (c.childIndex >= 0)
+            return c.body->rb->getWorldTransform() * c.body->compound->getChildTransform(c.childIndex);
         return c.body->rb->getWorldTransform() * c.objectToBody * ShapeLocalTransform(c);
     }
     const btTransform object(ToBt(c.pose.rotation.normalized()), ToBt(c.pose.position));

@@ -236,8 +236,9 @@ void Notify(Component& target, ContactKind kind, Collider& other, Collision* col
 void DeliverSide(ContactKind kind, const Ref<Collider>& self, const Ref<Collider>& other, Collision* collision) {
     if (!self || !other) return;
     Rigidbody* rb = self->attachedRigidbody();
-    Ref<GameObject> targets[2] = {Ref<GameObject>(self->gameObject()),
-                                  Ref<GameObject>(rb && rb->gameObject() != self->gameObject() ? rb->gameObject() : nullptr)};
+    Ref<GameObject> targets[2] = {
+        Ref<GameObject>(self->gameObject()),
+        Ref<GameObject>(rb && rb->gameObject() != self->gameObject() ? rb->gameObject() : nullptr)};
     for (const Ref<GameObject>& target : targets) {
         for (size_t i = 0;; ++i) {
             GameObject* g = target.get();
@@ -256,8 +257,8 @@ void PhysicsSystem::Deliver(const std::vector<ContactEvent>& events) {
     std::vector<PendingContact> pending;
     pending.reserve(events.size());
     for (const ContactEvent& e : events)
-        pending.push_back({e.kind, Ref<Collider>(static_cast<Collider*>(e.userA)), Ref<Collider>(static_cast<Collider*>(e.userB)),
-                           e.point, e.normal, e.relativeVelocity});
+        pending.push_back({e.kind, Ref<Collider>(static_cast<Collider*>(e.userA)),
+                           Ref<Collider>(static_cast<Collider*>(e.userB)), e.point, e.normal, e.relativeVelocity});
     for (const PendingContact& p : pending) {
         // A collider switched off or moved out of play by an earlier handler gets nothing more.
         if (!p.a || !p.b || !Participating(*p.a) || !Participating(*p.b)) continue;

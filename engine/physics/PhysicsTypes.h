@@ -33,9 +33,9 @@ struct TriangleMeshData {
 struct ShapeDesc {
     ShapeType type = ShapeType::Box;
     Vector3 center;
-    Vector3 size{1, 1, 1};  // box; cylinder uses x (diameter) and y (height)
-    float radius = 0.5f;    // sphere, capsule
-    float height = 2.0f;    // capsule, end to end, along local Y
+    Vector3 size{1, 1, 1};                         // box; cylinder uses x (diameter) and y (height)
+    float radius = 0.5f;                           // sphere, capsule
+    float height = 2.0f;                           // capsule, end to end, along local Y
     std::shared_ptr<const TriangleMeshData> mesh;  // triangle mesh (static geometry only)
 
     bool operator==(const ShapeDesc& o) const {
@@ -98,8 +98,8 @@ struct BodyDesc {
 };
 
 struct CharacterDesc {
-    PhysicsPose pose;      // the object's pose; the capsule stays upright whatever its rotation
-    Vector3 center;        // capsule centre in the object's local space
+    PhysicsPose pose;  // the object's pose; the capsule stays upright whatever its rotation
+    Vector3 center;    // capsule centre in the object's local space
     float radius = 0.5f;
     float height = 2.0f;
     float slopeLimit = 45.0f;  // degrees
@@ -135,8 +135,8 @@ struct ContactEvent {
     ColliderHandle a, b;
     void* userA = nullptr;
     void* userB = nullptr;
-    Vector3 point;           // collisions: a contact point
-    Vector3 normal;          // collisions: from b towards a
+    Vector3 point;             // collisions: a contact point
+    Vector3 normal;            // collisions: from b towards a
     Vector3 relativeVelocity;  // collisions: velocity of a relative to b
 };
 

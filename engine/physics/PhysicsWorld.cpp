@@ -52,7 +52,8 @@ ColliderRec* PhysicsWorld::Impl::ColliderOf(const btCollisionObject* obj, int ch
     if (obj->getUserIndex() == kObjectCollider) return static_cast<ColliderRec*>(obj->getUserPointer());
     if (obj->getUserIndex() == kObjectBody) {
         auto* b = static_cast<BodyRec*>(obj->getUserPointer());
-        if (childIndex >= 0 && childIndex < static_cast<int>(b->children.size())) return b->children[size_t(childIndex)];
+        if (childIndex >= 0 && childIndex < static_cast<int>(b->children.size()))
+            return b->children[size_t(childIndex)];
         if (b->children.size() == 1) return b->children[0];
     }
     return nullptr;
@@ -84,9 +85,9 @@ void PhysicsWorld::Impl::Attach(ColliderRec& c) {
         c.object->setFriction(kFriction);
     }
     c.object->setCollisionShape(c.btShape.get());
-    int flags = c.object->getCollisionFlags() & ~(btCollisionObject::CF_NO_CONTACT_RESPONSE |
-                                                    btCollisionObject::CF_KINEMATIC_OBJECT |
-                                                    btCollisionObject::CF_STATIC_OBJECT);
+    int flags =
+        c.object->getCollisionFlags() & ~(btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                                          btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     const bool mover = IsMover(c);
     if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     // Movers are obstacles that dynamic bodies cannot push.
@@ -155,7 +156,8 @@ void PhysicsWorld::Impl::RebuildBody(BodyRec& b) {
 
 void PhysicsWorld::Impl::ApplyBodySettings(BodyRec& b) {
     btRigidBody& rb = *b.rb;
-    int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags =
+        rb.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (b.type == BodyType::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     if (b.type == BodyType::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
     rb.setCollisionFlags(flags);
@@ -163,10 +165,8 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyRec& b) {
     if (b.type == BodyType::Dynamic) {
         btVector3 inertia(0, 0, 0);
         const float mass = std::max(b.mass, 1e-4f);
-        if (b.compound->getNumChildShapes() > 0)
-            b.compound->calculateLocalInertia(mass, inertia);
-        else
-            inertia = btVector3(1, 1, 1) * mass * 0.1f;
+        if (b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(mass, inertia);
+        else inertia = btVector3(1, 1, 1) * mass * 0.1f;
         rb.setMassProps(mass, inertia);
         rb.forceActivationState(ACTIVE_TAG);
         rb.activate(true);
@@ -177,8 +177,10 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyRec& b) {
         rb.forceActivationState(b.type == BodyType::Kinematic ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     }
     const int k = b.constraints;
-    rb.setLinearFactor(btVector3(k & FreezePositionX ? 0 : 1, k & FreezePositionY ? 0 : 1, k & FreezePositionZ ? 0 : 1));
-    rb.setAngularFactor(btVector3(k & FreezeRotationX ? 0 : 1, k & FreezeRotationY ? 0 : 1, k & FreezeRotationZ ? 0 : 1));
+    rb.setLinearFactor(
+        btVector3(k & FreezePositionX ? 0 : 1, k & FreezePositionY ? 0 : 1, k & FreezePositionZ ? 0 : 1));
+    rb.setAngularFactor(
+        btVector3(k & FreezeRotationX ? 0 : 1, k & FreezeRotationY ? 0 : 1, k & FreezeRotationZ ? 0 : 1));
     rb.updateInertiaTensor();
     if (rb.isInWorld())
         rb.setGravity(b.useGravity && b.type == BodyType::Dynamic ? world->getGravity() : btVector3(0, 0, 0));
@@ -275,10 +277,8 @@ void PhysicsWorld::SetColliderPose(ColliderHandle h, const PhysicsPose& pose) {
             std::fabs(std::fabs(offset.getRotation().dot(c->objectToBody.getRotation())) - 1.0f) < 1e-6f)
             return;
         c->objectToBody = offset;
-        if (c->childIndex >= 0)
-            c->body->dirty = true;
-        else
-            impl_->UpdateOwnObject(*c);
+        if (c->childIndex >= 0) c->body->dirty = true;
+        else impl_->UpdateOwnObject(*c);
         return;
     }
     impl_->UpdateOwnObject(*c);

@@ -57,8 +57,8 @@ struct BodyRec {
 
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> rb;
-    std::vector<ColliderRec*> colliders;    // every attached collider
-    std::vector<ColliderRec*> children;     // compound child index -> collider
+    std::vector<ColliderRec*> colliders;  // every attached collider
+    std::vector<ColliderRec*> children;   // compound child index -> collider
     bool dirty = true;
 };
 
@@ -75,7 +75,7 @@ struct PhysicsWorld::Impl {
     std::unordered_map<uint32_t, std::unique_ptr<ColliderRec>> colliders;
     std::unordered_map<uint32_t, std::unique_ptr<BodyRec>> bodies;
     uint32_t nextId = 1;
-    int treeChanges = 0;        // objects added since the broadphase trees were rebuilt
+    int treeChanges = 0;         // objects added since the broadphase trees were rebuilt
     int stepsToTreeRebuild = 0;  // the broadphase moves new static objects to its fixed tree after two steps
     std::vector<ContactEvent> events;
 
@@ -103,9 +103,7 @@ struct PhysicsWorld::Impl {
     BodyRec* Find(BodyHandle h) const;
     // The collider behind a Bullet object (child index for compound bodies).
     ColliderRec* ColliderOf(const btCollisionObject* obj, int childIndex) const;
-    static bool IsMover(const ColliderRec& c) {
-        return c.character || (c.body && c.body->type != BodyType::Static);
-    }
+    static bool IsMover(const ColliderRec& c) { return c.character || (c.body && c.body->type != BodyType::Static); }
     static uint64_t EntityOf(const ColliderRec& c);
     bool InCompound(const ColliderRec& c) const {
         return c.body && c.enabled && !c.isTrigger && !c.character && c.shape.type != ShapeType::TriangleMesh;
@@ -118,7 +116,7 @@ struct PhysicsWorld::Impl {
     bool ContainsPoint(const ColliderRec& c, const btVector3& p) const;
 
     // World membership.
-    void Attach(ColliderRec& c);   // puts an own-object collider into the world, or marks its body dirty
+    void Attach(ColliderRec& c);  // puts an own-object collider into the world, or marks its body dirty
     void Detach(ColliderRec& c);
     void UpdateOwnObject(ColliderRec& c);
     void RebuildBody(BodyRec& b);

@@ -121,7 +121,8 @@ bool WindowBackend::Open(const WindowOptions& o, std::string* error) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
     flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    d.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    d.window =
+        SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!d.window) return fail("SDL window");
     d.context = SDL_GL_CreateContext(d.window);
     if (!d.context) return fail("OpenGL 3.3 core context");
@@ -185,8 +186,9 @@ bool WindowBackend::PollEvents(std::vector<WindowEvent>& out) {
                 bool down = e.type == SDL_FINGERDOWN;
                 int id = d.FingerId(e.tfinger.fingerId, down);
                 if (id < 0) continue;  // motion or release of a finger we never saw go down
-                w.type = down ? WindowEvent::Type::FingerDown
-                              : e.type == SDL_FINGERUP ? WindowEvent::Type::FingerUp : WindowEvent::Type::FingerMove;
+                w.type = down                     ? WindowEvent::Type::FingerDown
+                         : e.type == SDL_FINGERUP ? WindowEvent::Type::FingerUp
+                                                  : WindowEvent::Type::FingerMove;
                 w.fingerId = id;
                 w.position = d.FromNormalized(e.tfinger.x, e.tfinger.y);
                 if (e.type == SDL_FINGERUP) d.fingers.erase(e.tfinger.fingerId);

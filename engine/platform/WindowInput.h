@@ -5,8 +5,8 @@
 // runner's business and are skipped here.
 #include <vector>
 
-#include "engine/platform/WindowEvent.h"
 #include "engine/input/InputEvent.h"
+#include "engine/platform/WindowEvent.h"
 
 namespace eng {
 

@@ -81,7 +81,8 @@ struct Reader {
             if (uriAt != b.end() && !uriAt->is_string()) return Fail("a buffer uri is not a string");
             const std::string uri = uriAt == b.end() ? std::string() : uriAt->get<std::string>();
             size_t byteLength = 0;
-            if (!Count(b, "byteLength", 0, kMaxBytes, byteLength)) return Fail("a buffer's byteLength is not a byte count");
+            if (!Count(b, "byteLength", 0, kMaxBytes, byteLength))
+                return Fail("a buffer's byteLength is not a byte count");
             const std::string prefix = "base64,";
             if (uri.rfind("data:", 0) == 0) {
                 auto at = uri.find(prefix);
@@ -124,7 +125,8 @@ struct Reader {
         size_t buf = 0, viewOffset = 0, stride = 0;
         if (!v.contains("buffer") || !Count(v, "buffer", 0, kMaxBytes, buf) || buf >= buffers.size())
             return Fail("buffer view " + std::to_string(view) + " has no buffer");
-        if (!Count(v, "byteOffset", 0, kMaxBytes, viewOffset)) return Fail("buffer view " + std::to_string(view) + ": bad byteOffset");
+        if (!Count(v, "byteOffset", 0, kMaxBytes, viewOffset))
+            return Fail("buffer view " + std::to_string(view) + ": bad byteOffset");
         const size_t size = type == kFloat || type == kUInt ? 4 : type == kUShort ? 2 : type == kUByte ? 1 : 0;
         if (size == 0) return Fail("unsupported component type " + std::to_string(type));
         const size_t elem = size * size_t(comps);
@@ -135,8 +137,8 @@ struct Reader {
         const size_t start = viewOffset + accessorOffset;
         const std::vector<uint8_t>& data = buffers[buf];
         // Every term is below 2^31, so none of these can wrap.
-        if (count > 0 && (start > data.size() || elem > data.size() - start ||
-                          (count - 1) > (data.size() - start - elem) / stride))
+        if (count > 0 &&
+            (start > data.size() || elem > data.size() - start || (count - 1) > (data.size() - start - elem) / stride))
             return Fail(name + " runs past its buffer");
         out.resize(count * size_t(comps));
         for (size_t i = 0; i < count; ++i)

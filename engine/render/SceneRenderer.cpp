@@ -107,7 +107,8 @@ struct SceneRenderer::Impl {
             copy.asset = AssetDatabase::Get().Load<Mesh>(name, &error);
             if (!copy.asset) WarnOnce("mesh '" + name + "' is not a built-in primitive and did not load: " + error);
             if (copy.asset)
-                for (const auto& sub : copy.asset->submeshes) copy.submeshes.push_back(std::make_unique<gl::GpuMesh>(sub));
+                for (const auto& sub : copy.asset->submeshes)
+                    copy.submeshes.push_back(std::make_unique<gl::GpuMesh>(sub));
         }
         std::vector<const gl::GpuMesh*> out;
         for (const auto& m : copy.submeshes) out.push_back(m.get());
@@ -204,8 +205,9 @@ const gl::GpuMesh* SceneRenderer::Impl::SlicedQuad(const SpriteRenderer& r) {
     s.spriteSize = r.sprite->size;
     const float ppu = SpriteRenderer::kPixelsPerUnit;
     const Vector2 px{std::max(s.spriteSize.x, 1.0f), std::max(s.spriteSize.y, 1.0f)};
-    s.mesh.Upload(gl::MakeSlicedQuad(r.size, Vector4{s.border.x / ppu, s.border.y / ppu, s.border.z / ppu, s.border.w / ppu},
-                                     Vector4{s.border.x / px.x, s.border.y / px.y, s.border.z / px.x, s.border.w / px.y}));
+    s.mesh.Upload(
+        gl::MakeSlicedQuad(r.size, Vector4{s.border.x / ppu, s.border.y / ppu, s.border.z / ppu, s.border.w / ppu},
+                           Vector4{s.border.x / px.x, s.border.y / px.y, s.border.z / px.x, s.border.w / px.y}));
     return &s.mesh;
 }
 
@@ -297,7 +299,8 @@ void SceneRenderer::RenderWorld(World& world, const CameraView& view, int width,
     }
     const Matrix4x4 viewMatrix = Matrix4x4::TRS(view.position, view.rotation, Vector3::one()).inverse();
     scene.viewProjection =
-        Matrix4x4::Perspective(view.fieldOfView, float(width) / float(height), view.nearClip, view.farClip) * viewMatrix;
+        Matrix4x4::Perspective(view.fieldOfView, float(width) / float(height), view.nearClip, view.farClip) *
+        viewMatrix;
     scene.cameraPosition = view.position;
 
     // Far away everything sinks into the fog, so the background is the fog itself.
@@ -409,15 +412,16 @@ void SceneRenderer::DrawText(std::string_view text, const Rect& rect, float size
 void SceneRenderer::DrawUi(const std::vector<UiDrawItem>& items) {
     Impl& d = *impl_;
     for (const UiDrawItem& item : items) {
-        const Rect rect{item.centre.x - item.size.x * 0.5f, item.centre.y - item.size.y * 0.5f, item.size.x, item.size.y};
+        const Rect rect{item.centre.x - item.size.x * 0.5f, item.centre.y - item.size.y * 0.5f, item.size.x,
+                        item.size.y};
         if (item.kind == UiDrawItem::Kind::Text) {
             gl::FontAtlas* font = d.Font(item.font);
             if (!font || item.text.empty()) continue;
             gl::TextLayoutOptions opt;
             opt.size = float(item.fontSize);
             SplitAnchor(item.alignment, opt.alignH, opt.alignV);
-            d.device.DrawGlyphs(*font, font->Layout(item.text, gl::TextRect{rect.x, rect.y, rect.width, rect.height}, opt),
-                                item.color);
+            d.device.DrawGlyphs(
+                *font, font->Layout(item.text, gl::TextRect{rect.x, rect.y, rect.width, rect.height}, opt), item.color);
             ++d.stats.overlayDraws;
             continue;
         }

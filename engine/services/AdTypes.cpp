@@ -45,7 +45,8 @@ std::string ImpressionData::ToString() const {
     s << "auctionId: " << auctionId << ", adUnit: " << adUnit << ", adNetwork: " << adNetwork
       << ", instanceName: " << instanceName << ", placement: " << placement << ", country: " << country
       << ", revenue: ";
-    if (revenue) s << *revenue; else s << "none";
+    if (revenue) s << *revenue;
+    else s << "none";
     s << ", precision: " << precision;
     return s.str();
 }

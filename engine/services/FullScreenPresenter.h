@@ -18,10 +18,10 @@ const char* PanelTitle(FullScreenKind kind);
 
 struct FullScreenState {
     FullScreenKind kind;
-    double shownSince = 0.0;  // service-clock seconds
-    bool canClose = false;    // the close button is live
-    bool ended = false;       // the ad has run to its end (a rewarded video has paid out)
-    double secondsLeft = 0.0; // until the end; 0 once ended or for the consent form
+    double shownSince = 0.0;   // service-clock seconds
+    bool canClose = false;     // the close button is live
+    bool ended = false;        // the ad has run to its end (a rewarded video has paid out)
+    double secondsLeft = 0.0;  // until the end; 0 once ended or for the consent form
 };
 
 class FullScreenPresenter {
@@ -36,8 +36,8 @@ public:
         double duration = kNever;    // seconds after opening the content ends
         ScriptedAction scripted = ScriptedAction::None;
         double scriptedAfter = 0.0;
-        std::function<void()> onEnded;                   // content ran to its end
-        std::function<void(bool endedFirst)> onClosed;   // covered screen released
+        std::function<void()> onEnded;                  // content ran to its end
+        std::function<void(bool endedFirst)> onClosed;  // covered screen released
     };
 
     explicit FullScreenPresenter(std::function<double()> now) : now_(std::move(now)) {}

@@ -1,8 +1,8 @@
 #include "engine/services/JsonPreferenceStore.h"
 
+#include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <ctime>
 #include <sstream>
 
 #include "engine/core/Log.h"

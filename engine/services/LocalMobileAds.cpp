@@ -44,7 +44,8 @@ public:
         // The presenter keeps the ad alive until it has closed, even if game
         // code lets go of it meanwhile.
         request.onClosed = [self = shared_from_this()](bool) {
-            self->Post([](LocalAppOpenAd& ad) { ad.onAdFullScreenContentClosed.Raise(); }, "full screen content closed");
+            self->Post([](LocalAppOpenAd& ad) { ad.onAdFullScreenContentClosed.Raise(); },
+                       "full screen content closed");
         };
         ctx_.presenter.Open(std::move(request));
         const AdValue paid{ctx_.settings.appOpenValueMicros, "USD"};
@@ -68,7 +69,8 @@ private:
     std::optional<MobileAdError> ShowRefusal() const {
         if (destroyed_) return MobileAdError{LocalMobileAds::kAdNotShown, kDomain, "The ad has been destroyed."};
         if (used_) return MobileAdError{LocalMobileAds::kAdReused, kDomain, "The ad has already been shown."};
-        if (ctx_.clock.Now() >= expiresAt_) return MobileAdError{LocalMobileAds::kAdExpired, kDomain, "The ad has expired."};
+        if (ctx_.clock.Now() >= expiresAt_)
+            return MobileAdError{LocalMobileAds::kAdExpired, kDomain, "The ad has expired."};
         if (ctx_.presenter.IsShowing())
             return MobileAdError{LocalMobileAds::kAdNotShown, kDomain, "Another full-screen ad is showing."};
         if (ctx_.settings.viewer == ViewerScript::NeverOpen)
@@ -123,22 +125,23 @@ void LocalMobileAds::LoadAppOpenAd(const std::string& adUnitId, ScreenOrientatio
                                    AppOpenLoaded onLoaded) {
     LogSdkCall(kSdk, "LoadAppOpenAd", "adUnitId=" + adUnitId + ", orientation=" + ToString(orientation));
     const int load = ++loads_;
-    ctx_.timers.After(ctx_.clock.Now(), ctx_.settings.loadDelaySeconds, [this, adUnitId, load, done = std::move(onLoaded)] {
-        std::optional<MobileAdError> error;
-        if (adUnitId.empty()) error = MobileAdError{kInvalidRequest, kDomain, "Invalid request: empty ad unit id."};
-        else if (!ctx_.online()) error = MobileAdError{kNetworkError, kDomain, "Network error."};
-        else if (ctx_.settings.noFill) error = MobileAdError{kNoFill, kDomain, "No fill."};
+    ctx_.timers.After(
+        ctx_.clock.Now(), ctx_.settings.loadDelaySeconds, [this, adUnitId, load, done = std::move(onLoaded)] {
+            std::optional<MobileAdError> error;
+            if (adUnitId.empty()) error = MobileAdError{kInvalidRequest, kDomain, "Invalid request: empty ad unit id."};
+            else if (!ctx_.online()) error = MobileAdError{kNetworkError, kDomain, "Network error."};
+            else if (ctx_.settings.noFill) error = MobileAdError{kNoFill, kDomain, "No fill."};
 
-        std::shared_ptr<AppOpenAd> ad;
-        if (!error) {
-            ad = std::make_shared<LocalAppOpenAd>(ctx_, "local-app-open-" + std::to_string(load),
-                                                  ctx_.clock.Now() + ctx_.settings.appOpenExpirySeconds);
-        }
-        ctx_.poster.Post([done, ad, error] {
-            LogSdkEvent(kSdk, "app-open ad load", error ? "failed: " + error->ToString() : std::string("loaded"));
-            if (done) done(ad, error);
+            std::shared_ptr<AppOpenAd> ad;
+            if (!error) {
+                ad = std::make_shared<LocalAppOpenAd>(ctx_, "local-app-open-" + std::to_string(load),
+                                                      ctx_.clock.Now() + ctx_.settings.appOpenExpirySeconds);
+            }
+            ctx_.poster.Post([done, ad, error] {
+                LogSdkEvent(kSdk, "app-open ad load", error ? "failed: " + error->ToString() : std::string("loaded"));
+                if (done) done(ad, error);
+            });
         });
-    });
 }
 
 }  // namespace eng

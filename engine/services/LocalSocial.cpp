@@ -7,7 +7,7 @@ namespace eng {
 
 namespace {
 constexpr const char* kSdk = "Social";
-}
+}  // namespace
 
 void LocalSocial::Init(std::function<void()> onInitComplete, std::function<void(bool gameShown)> onHide) {
     LogSdkCall(kSdk, "Init");

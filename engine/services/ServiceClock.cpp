@@ -8,8 +8,8 @@
 namespace eng {
 
 WallTime ServiceClock::WallAt(double serviceSeconds) const {
-    const auto offset = std::chrono::duration_cast<std::chrono::system_clock::duration>(
-        std::chrono::duration<double>(serviceSeconds));
+    const auto offset =
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(serviceSeconds));
     return start_ + offset;
 }
 

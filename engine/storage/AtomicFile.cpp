@@ -97,8 +97,7 @@ int AtomicFile::RemoveStaleTemps(const std::string& path) {
         std::error_code removeError;
         if (fs::remove(it->path(), removeError)) ++removed;
     }
-    if (removed > 0)
-        Log::Info("removed " + std::to_string(removed) + " unfinished temporary file(s) of " + path);
+    if (removed > 0) Log::Info("removed " + std::to_string(removed) + " unfinished temporary file(s) of " + path);
     return removed;
 }
 

@@ -14,8 +14,7 @@
 
 namespace eng {
 
-using RecordValue =
-    std::variant<std::monostate, int64_t, std::string, std::vector<int64_t>, std::vector<std::string>>;
+using RecordValue = std::variant<std::monostate, int64_t, std::string, std::vector<int64_t>, std::vector<std::string>>;
 
 struct Record {
     std::string type;

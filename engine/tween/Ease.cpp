@@ -19,9 +19,7 @@ float Pow(float t, int n) {
 // The in-out and out forms of every power curve come from its in form.
 float InPow(float t, int n) { return Pow(t, n); }
 float OutPow(float t, int n) { return 1.0f - Pow(1.0f - t, n); }
-float InOutPow(float t, int n) {
-    return t < 0.5f ? 0.5f * Pow(2.0f * t, n) : 1.0f - 0.5f * Pow(2.0f - 2.0f * t, n);
-}
+float InOutPow(float t, int n) { return t < 0.5f ? 0.5f * Pow(2.0f * t, n) : 1.0f - 0.5f * Pow(2.0f - 2.0f * t, n); }
 
 float InExpo(float t) { return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f)); }
 float OutExpo(float t) { return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t); }
@@ -32,9 +30,7 @@ float InOutExpo(float t) {
 
 float InCirc(float t) { return 1.0f - std::sqrt(1.0f - t * t); }
 float OutCirc(float t) { return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f)); }
-float InOutCirc(float t) {
-    return t < 0.5f ? 0.5f * InCirc(2.0f * t) : 0.5f + 0.5f * OutCirc(2.0f * t - 1.0f);
-}
+float InOutCirc(float t) { return t < 0.5f ? 0.5f * InCirc(2.0f * t) : 0.5f + 0.5f * OutCirc(2.0f * t - 1.0f); }
 
 float InBack(float t) { return t * t * ((kBackOvershoot + 1.0f) * t - kBackOvershoot); }
 float OutBack(float t) { return 1.0f - InBack(1.0f - t); }
@@ -50,15 +46,15 @@ float InOutBack(float t) {
 }
 
 constexpr std::array<std::pair<std::string_view, Ease>, 26> kNames{{
-    {"Unset", Ease::Unset},         {"Linear", Ease::Linear},
-    {"InSine", Ease::InSine},       {"OutSine", Ease::OutSine},       {"InOutSine", Ease::InOutSine},
-    {"InQuad", Ease::InQuad},       {"OutQuad", Ease::OutQuad},       {"InOutQuad", Ease::InOutQuad},
-    {"InCubic", Ease::InCubic},     {"OutCubic", Ease::OutCubic},     {"InOutCubic", Ease::InOutCubic},
-    {"InQuart", Ease::InQuart},     {"OutQuart", Ease::OutQuart},     {"InOutQuart", Ease::InOutQuart},
-    {"InQuint", Ease::InQuint},     {"OutQuint", Ease::OutQuint},     {"InOutQuint", Ease::InOutQuint},
-    {"InExpo", Ease::InExpo},       {"OutExpo", Ease::OutExpo},       {"InOutExpo", Ease::InOutExpo},
-    {"InCirc", Ease::InCirc},       {"OutCirc", Ease::OutCirc},       {"InOutCirc", Ease::InOutCirc},
-    {"InBack", Ease::InBack},       {"OutBack", Ease::OutBack},       {"InOutBack", Ease::InOutBack},
+    {"Unset", Ease::Unset},       {"Linear", Ease::Linear},         {"InSine", Ease::InSine},
+    {"OutSine", Ease::OutSine},   {"InOutSine", Ease::InOutSine},   {"InQuad", Ease::InQuad},
+    {"OutQuad", Ease::OutQuad},   {"InOutQuad", Ease::InOutQuad},   {"InCubic", Ease::InCubic},
+    {"OutCubic", Ease::OutCubic}, {"InOutCubic", Ease::InOutCubic}, {"InQuart", Ease::InQuart},
+    {"OutQuart", Ease::OutQuart}, {"InOutQuart", Ease::InOutQuart}, {"InQuint", Ease::InQuint},
+    {"OutQuint", Ease::OutQuint}, {"InOutQuint", Ease::InOutQuint}, {"InExpo", Ease::InExpo},
+    {"OutExpo", Ease::OutExpo},   {"InOutExpo", Ease::InOutExpo},   {"InCirc", Ease::InCirc},
+    {"OutCirc", Ease::OutCirc},   {"InOutCirc", Ease::InOutCirc},   {"InBack", Ease::InBack},
+    {"OutBack", Ease::OutBack},   {"InOutBack", Ease::InOutBack},
 }};
 
 }  // namespace

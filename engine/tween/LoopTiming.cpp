@@ -6,9 +6,7 @@ namespace eng {
 namespace {
 
 // The end point of loop `index` when it is played to its end.
-float EndOfLoop(int index, LoopType type) {
-    return (type == LoopType::Yoyo && index % 2 == 1) ? 0.0f : 1.0f;
-}
+float EndOfLoop(int index, LoopType type) { return (type == LoopType::Yoyo && index % 2 == 1) ? 0.0f : 1.0f; }
 
 }  // namespace
 

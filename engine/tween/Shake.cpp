@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/math/Quaternion.h"
 #include "engine/core/Random.h"
+#include "engine/math/Quaternion.h"
 
 namespace eng {
 namespace {
@@ -39,7 +39,8 @@ ShakePath::ShakePath(const ShakeSettings& s, uint32_t seed) : snapping_(s.snappi
     for (int i = 1; i < swings; ++i) {
         if (i > 1) {
             // Swing back the way it came, turned by up to `randomness` degrees.
-            const Quaternion q = Quaternion::AngleAxis(rng.Range(-randomness, randomness), RandomPerpendicular(dir, rng));
+            const Quaternion q =
+                Quaternion::AngleAxis(rng.Range(-randomness, randomness), RandomPerpendicular(dir, rng));
             dir = (q * -dir).normalized();
         }
         const float fade = s.fadeOut ? static_cast<float>(swings - i) / static_cast<float>(swings) : 1.0f;

@@ -4,9 +4,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Shake.h"
+#include "engine/tween/TweenRunner.h"
 #include "engine/tween/TweenState.h"
 #include "engine/tween/Tweens.h"
-#include "engine/tween/TweenRunner.h"
 
 namespace eng {
 namespace {

@@ -40,8 +40,8 @@ Tween DOShakePosition(Transform* t, float duration, float strength = 1.0f, int v
                       bool snapping = false, bool fadeOut = true);
 Tween DOShakeRotation(Transform* t, float duration, Vector3 strength, int vibrato = 10, float randomness = 90.0f,
                       bool fadeOut = true);
-Tween DOShakeRotation(Transform* t, float duration, float strength = 90.0f, int vibrato = 10,
-                      float randomness = 90.0f, bool fadeOut = true);
+Tween DOShakeRotation(Transform* t, float duration, float strength = 90.0f, int vibrato = 10, float randomness = 90.0f,
+                      bool fadeOut = true);
 Tween DOShakeScale(Transform* t, float duration, Vector3 strength, int vibrato = 10, float randomness = 90.0f,
                    bool fadeOut = true);
 Tween DOShakeScale(Transform* t, float duration, float strength = 1.0f, int vibrato = 10, float randomness = 90.0f,

@@ -42,7 +42,7 @@ public:
     // Rewinds and plays again.
     void Restart();
 
-    bool IsActive() const;    // not killed
+    bool IsActive() const;  // not killed
     bool IsPlaying() const;
     bool IsComplete() const;
     // Playing time after the delay, loops included.

@@ -74,10 +74,8 @@ void TweenAnimation::OnEnable() {
     if (!created_) return;  // the first frame makes and starts it
     const TweenOnEnable request = pending_;
     pending_ = TweenOnEnable::None;
-    if (request != TweenOnEnable::None)
-        Perform(request);
-    else if (ManagerAllowsPlay())
-        DOPlay();
+    if (request != TweenOnEnable::None) Perform(request);
+    else if (ManagerAllowsPlay()) DOPlay();
 }
 
 void TweenAnimation::OnDisable() { tween_.Pause(); }

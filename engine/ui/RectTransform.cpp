@@ -69,10 +69,18 @@ void RectTransform::KeepingLayout(F change) {
     for (auto& [r, pos] : kept) r->SetAnchoredPosition(pos);
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { KeepingLayout([&] { anchorMin_ = v; }); }
-void RectTransform::SetAnchorMax(Vector2 v) { KeepingLayout([&] { anchorMax_ = v; }); }
-void RectTransform::SetPivot(Vector2 v) { KeepingLayout([&] { pivot_ = v; }); }
-void RectTransform::SetSizeDelta(Vector2 v) { KeepingLayout([&] { sizeDelta_ = v; }); }
+void RectTransform::SetAnchorMin(Vector2 v) {
+    KeepingLayout([&] { anchorMin_ = v; });
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    KeepingLayout([&] { anchorMax_ = v; });
+}
+void RectTransform::SetPivot(Vector2 v) {
+    KeepingLayout([&] { pivot_ = v; });
+}
+void RectTransform::SetSizeDelta(Vector2 v) {
+    KeepingLayout([&] { sizeDelta_ = v; });
+}
 
 void RectTransform::SetSize(Vector2 s) {
     Vector2 current = size();

@@ -21,6 +21,8 @@ void Selectable::OnPointerDown(PointerEventData& e) {
     if (e.eventSystem) e.eventSystem->SetSelectedGameObject(gameObject());
 }
 
-void RegisterSelectable(Registry& r) { r.Component<Selectable>("Selectable").Field("interactable", &Selectable::interactable); }
+void RegisterSelectable(Registry& r) {
+    r.Component<Selectable>("Selectable").Field("interactable", &Selectable::interactable);
+}
 
 }  // namespace eng

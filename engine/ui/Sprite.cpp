@@ -29,7 +29,8 @@ bool ReadSidecar(const std::string& path, Sprite& s, std::string& error) {
     }
     if (!j.contains("border")) return true;
     const auto& b = j["border"];
-    if (!b.is_array() || b.size() != 4 || !std::all_of(b.begin(), b.end(), [](const auto& v) { return v.is_number(); })) {
+    if (!b.is_array() || b.size() != 4 ||
+        !std::all_of(b.begin(), b.end(), [](const auto& v) { return v.is_number(); })) {
         error = path + ": border must be [left, bottom, right, top]";
         return false;
     }

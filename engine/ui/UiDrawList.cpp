@@ -20,7 +20,8 @@ bool Geometry(const Graphic& g, UiDrawItem& item) {
     for (int i = 0; i < 4; ++i) item.corners[i] = {c[i].x, c[i].y};
     Vector3 centre = rt->worldCentre();
     item.centre = {centre.x, centre.y};
-    item.size = {Vector2::Distance(item.corners[0], item.corners[3]), Vector2::Distance(item.corners[0], item.corners[1])};
+    item.size = {Vector2::Distance(item.corners[0], item.corners[3]),
+                 Vector2::Distance(item.corners[0], item.corners[1])};
     Vector2 bottom = item.corners[3] - item.corners[0];
     item.rotation = std::atan2(bottom.y, bottom.x) * Mathf::Rad2Deg;
     return true;

@@ -16,11 +16,11 @@ struct UiDrawItem {
     enum class Kind { Image, Text };
     Kind kind = Kind::Image;
 
-    Vector2 centre;        // of the rectangle
-    Vector2 size;          // width and height after scaling
-    float rotation = 0;    // degrees, counter-clockwise, about the centre
-    Vector2 corners[4];    // lower-left, upper-left, upper-right, lower-right
-    Color color;           // canvas-group alpha already applied
+    Vector2 centre;      // of the rectangle
+    Vector2 size;        // width and height after scaling
+    float rotation = 0;  // degrees, counter-clockwise, about the centre
+    Vector2 corners[4];  // lower-left, upper-left, upper-right, lower-right
+    Color color;         // canvas-group alpha already applied
 
     // Images. An empty sprite name is a plain rectangle of `color`.
     std::string sprite;
@@ -29,7 +29,7 @@ struct UiDrawItem {
     float fillAmount = 1.0f;
     int fillOrigin = 0;
     bool fillClockwise = true;
-    Vector4 border;        // sliced margins in pixels (left, bottom, right, top)
+    Vector4 border;  // sliced margins in pixels (left, bottom, right, top)
     bool preserveAspect = false;
 
     // Texts.

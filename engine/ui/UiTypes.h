@@ -7,10 +7,12 @@ namespace eng {
 #define ENG_RENDER_MODES(X) X(ScreenSpaceOverlay) X(ScreenSpaceCamera) X(WorldSpace)
 #define ENG_IMAGE_TYPES(X) X(Simple) X(Sliced) X(Tiled) X(Filled)
 #define ENG_FILL_METHODS(X) X(Horizontal) X(Vertical) X(Radial90) X(Radial180) X(Radial360)
+// clang-format off
 #define ENG_TEXT_ANCHORS(X)                             \
     X(UpperLeft) X(UpperCenter) X(UpperRight)           \
     X(MiddleLeft) X(MiddleCenter) X(MiddleRight)        \
     X(LowerLeft) X(LowerCenter) X(LowerRight)
+// clang-format on
 enum class RenderMode { ENG_RENDER_MODES(ENG_ENUM_VALUE) };
 enum class ImageType { ENG_IMAGE_TYPES(ENG_ENUM_VALUE) };
 enum class FillMethod { ENG_FILL_METHODS(ENG_ENUM_VALUE) };

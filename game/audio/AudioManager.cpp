@@ -67,7 +67,8 @@ AudioSource* AudioManager::SourceFor(const std::vector<Sound>& table, const std:
     for (const Sound& s : table) {
         if (s.name != nameSound) continue;
         if (s.number < 0 || static_cast<size_t>(s.number) >= sources.size()) {
-            Log::Error("AudioManager: no source for sound \"" + nameSound + "\" (entry " + std::to_string(s.number) + ")");
+            Log::Error("AudioManager: no source for sound \"" + nameSound + "\" (entry " + std::to_string(s.number) +
+                       ")");
             return nullptr;
         }
         if (entry) *entry = &s;

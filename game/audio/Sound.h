@@ -12,7 +12,7 @@ struct Sound {
     int number = 0;  // its position in its table, written at start
     std::shared_ptr<eng::AudioClip> clip;
     float volume = 1.0f;
-    float pitch = 1.0f;   // not read
+    float pitch = 1.0f;  // not read
     bool loop = false;
     bool playAwake = false;  // not read
 };

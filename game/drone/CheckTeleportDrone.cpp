@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "game/flow/GameController.h"
-#include "game/flow/ObjectLists.h"
 #include "game/flow/MapController.h"
+#include "game/flow/ObjectLists.h"
 #include "game/storage/PreConsts.h"
 
 namespace game {

@@ -23,7 +23,7 @@ public:
     Ref<CharacterController> controller;
     Ref<SetCamControl> setCamControl;
     float speed = 15.0f;
-    Vector3 move;  // the last flight vector
+    Vector3 move;               // the last flight vector
     Ref<GameObject> camTarget;  // the camera pivot; its axes give the flight directions
     Ref<Rigidbody> rb;          // fetched on activation; the controller does the moving
     bool editor = false;        // debug: keyboard axes instead of the stick

@@ -52,7 +52,8 @@ Sequence BoxCollierPlayerKangaroo::IeCatchPlayer() {
     }
     if (UIManager::ins && UIManager::ins->gamePlay) UIManager::ins->gamePlay->DisableJoyStickEndGame();
     GameController* gc = GameController::ins;
-    if (gc && gc->playerMovement && gc->playerMovement->setCamControl) gc->playerMovement->setCamControl->SetCamTargetFalse();
+    if (gc && gc->playerMovement && gc->playerMovement->setCamControl)
+        gc->playerMovement->setCamControl->SetCamTargetFalse();
     StopKangaroo();
     if (anim) {
         anim->SetBool("Run", false);

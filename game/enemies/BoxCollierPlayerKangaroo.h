@@ -6,7 +6,7 @@
 
 namespace eng {
 class Animator;
-}
+}  // namespace eng
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/enemies/BoxEndGameMap2.h"
 
-#include "engine/physics/Collider.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/enemies/NextStageSwitch.h"
 #include "game/flow/GameController.h"

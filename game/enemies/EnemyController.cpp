@@ -224,10 +224,8 @@ void EnemyController::SetPosEnemy() {
     indexCountMove += 1;
     SetAgents(false);
     if (Transform* start = Waypoint(indexCountMove - 1, 0)) {
-        if (pathAgent)
-            pathAgent->Teleport(start->position());
-        else
-            transform()->SetPosition(start->position());
+        if (pathAgent) pathAgent->Teleport(start->position());
+        else transform()->SetPosition(start->position());
     }
     StartCoroutine(IeWaitMovePath());
 }

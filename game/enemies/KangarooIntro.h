@@ -7,7 +7,7 @@
 
 namespace eng {
 class Animator;
-}
+}  // namespace eng
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 namespace eng {
 class AudioSource;
-}
+}  // namespace eng
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "engine/tween/TweenVisualManager.h"
 #include "game/drone/DroneMovement.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/ObjectLists.h"
 #include "game/flow/MapController.h"
+#include "game/flow/ObjectLists.h"
 #include "game/player/CameraShake.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/SelectionManager.h"
@@ -177,10 +177,8 @@ void GameController::UpdateLevel() {
 void GameController::SetCamPlayer() {
     if (!playerMovement || !playerMovement->setCamControl) return;
     const int stage = Prefs::SAVE_LEVEL_GAME;
-    if (stage == 0 || stage == 1)
-        playerMovement->setCamControl->tempCamTarget = Vector2{0.0f, 0.0f};
-    else if (stage == 2)
-        playerMovement->setCamControl->tempCamTarget = Vector2{0.0f, -180.0f};
+    if (stage == 0 || stage == 1) playerMovement->setCamControl->tempCamTarget = Vector2{0.0f, 0.0f};
+    else if (stage == 2) playerMovement->setCamControl->tempCamTarget = Vector2{0.0f, -180.0f};
 }
 
 void GameController::PlayAgain() {
@@ -213,10 +211,12 @@ void GameController::ChangeDrone() {
     SetActiveIfSet(droneControl, toDrone);
     if (screenFilter) screenFilter->SetEnabled(toDrone);
     if (GamePlayUI* hud = Hud()) {
-        for (const auto* b : {&hud->drone.btnTeleportDrone, &hud->controls.btnUse, &hud->controls.btnJump, &hud->boost.btnRewardSpeed})
+        for (const auto* b :
+             {&hud->drone.btnTeleportDrone, &hud->controls.btnUse, &hud->controls.btnJump, &hud->boost.btnRewardSpeed})
             SetActiveIfSet(*b, !toDrone);
         if (hud->selection)
-            if (auto* sel = hud->selection->GetComponent<SelectionManager>()) sel->distanceRaycast = toDrone ? 3.0f : 10.0f;
+            if (auto* sel = hud->selection->GetComponent<SelectionManager>())
+                sel->distanceRaycast = toDrone ? 3.0f : 10.0f;
     }
     SetPawnMode(toDrone);
     if (toDrone) SetDroneTweens(true);

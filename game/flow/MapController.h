@@ -21,13 +21,13 @@ public:
     Ref<EnemyController> enemyController;
     std::vector<MiniGame> miniGames;
     std::vector<Ref<Transform>> pointMoveAI;
-    std::vector<VTPosTeleDrone> vTPosTeleDrone;             // per stage
-    std::vector<SpawnAgain> spawnAgains;                     // per stage
-    std::vector<SpawnAgainRotation> spawnAgainRotations;     // per stage
-    std::vector<Ref<Transform>> posLoadPlayerGame;           // per stage
-    std::vector<Ref<Transform>> posLoadDroneGame;            // per stage
+    std::vector<VTPosTeleDrone> vTPosTeleDrone;           // per stage
+    std::vector<SpawnAgain> spawnAgains;                  // per stage
+    std::vector<SpawnAgainRotation> spawnAgainRotations;  // per stage
+    std::vector<Ref<Transform>> posLoadPlayerGame;        // per stage
+    std::vector<Ref<Transform>> posLoadDroneGame;         // per stage
     Ref<Transform> spawnPlayer;
-    std::vector<Ref<GameObject>> mapActive;                  // per stage: its root
+    std::vector<Ref<GameObject>> mapActive;  // per stage: its root
     int locationTeleport = 0;
     Ref<Transform> posDrone;
     Ref<Transform> elevatorMap1;
@@ -49,7 +49,7 @@ public:
     std::vector<Ref<GameObject>> toysPickMap2;
     std::vector<Ref<GameObject>> toysReleaseMap2;
     Ref<GameObject> flowerMap3;
-    Ref<Drawer> drawerParent;  // the chest the drawer reward opens
+    Ref<Drawer> drawerParent;    // the chest the drawer reward opens
     Ref<LockCircle> lockCircle;  // the dial the lock-circle reward solves
     int numToyMap2 = 0;
 

@@ -16,10 +16,8 @@ namespace game {
 namespace {
 
 void Send(const std::string& name) {
-    if (FirebaseLog::ins)
-        FirebaseLog::ins->LogEvent(name);
-    else
-        FirebaseLog::Send(name);
+    if (FirebaseLog::ins) FirebaseLog::ins->LogEvent(name);
+    else FirebaseLog::Send(name);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ struct TheNumberOfItems;
 
 class BatteriesTrolley : public Items {
 public:
-    std::vector<Ref<GameObject>> batterTrolley;  // slot: the models shown one by one
+    std::vector<Ref<GameObject>> batterTrolley;    // slot: the models shown one by one
     std::vector<Ref<ControlTrain>> controlTrains;  // slot: started when the trolley is full
     Ref<GameObject> cam;                           // pick-up: the look at the den
     Ref<GameObject> kangaroo;

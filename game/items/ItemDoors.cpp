@@ -35,10 +35,8 @@ Sequence Items::IeMoveDoor() {
     co_await WaitSeconds{delayOpenDoor};
     if (!AnimMoveSet()) co_return;
     Vector3 offset;
-    if (SlideOffset(movePosition, distanceMove, offset))
-        MoveDo(offset.x, offset.y, offset.z);
-    else if (movePosition == MovePosition::ROTATIONY)
-        RotationY(distanceMove);
+    if (SlideOffset(movePosition, distanceMove, offset)) MoveDo(offset.x, offset.y, offset.z);
+    else if (movePosition == MovePosition::ROTATIONY) RotationY(distanceMove);
 }
 
 void Items::MoveDo(float x, float y, float z) {

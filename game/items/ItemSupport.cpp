@@ -49,10 +49,8 @@ void SetBlendTime(float seconds) {
 void PlayerCamTarget(bool give) {
     GameController* gc = GameController::ins;
     if (!gc || !gc->playerMovement || !gc->playerMovement->setCamControl) return;
-    if (give)
-        gc->playerMovement->setCamControl->SetCamTargetTrue();
-    else
-        gc->playerMovement->setCamControl->SetCamTargetFalse();
+    if (give) gc->playerMovement->setCamControl->SetCamTargetTrue();
+    else gc->playerMovement->setCamControl->SetCamTargetFalse();
 }
 
 GamePlayUI* Hud() { return UIManager::ins ? UIManager::ins->gamePlay.get() : nullptr; }

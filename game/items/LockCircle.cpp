@@ -6,8 +6,9 @@ namespace game {
 void LockCircle::CheckUnlockLockCirlce() { Log::Info("LockCircle.CheckUnlockLockCirlce is not built yet"); }
 
 void RegisterLockCircle(eng::Registry& r) {
-    r.Component<LockCircle>("LockCircle").Base<Items>().Method("CheckUnlockLockCirlce",
-                                                                             &LockCircle::CheckUnlockLockCirlce);
+    r.Component<LockCircle>("LockCircle")
+        .Base<Items>()
+        .Method("CheckUnlockLockCirlce", &LockCircle::CheckUnlockLockCirlce);
 }
 
 }  // namespace game

@@ -62,9 +62,9 @@ Sequence SteeringWheel::IeOpenGlasses() {
         .SetEase(Ease::Linear)
         .OnComplete([] { StopSound("StreeringWheel"); });
     if (glasses) {
-        DOLocalRotate(glasses.get(), Vector3{0.0f, 100.0f, 0.0f}, kWheelTurn)
-            .SetEase(Ease::Linear)
-            .OnComplete([] { PlaySound("CorrectCheckLamp"); });
+        DOLocalRotate(glasses.get(), Vector3{0.0f, 100.0f, 0.0f}, kWheelTurn).SetEase(Ease::Linear).OnComplete([] {
+            PlaySound("CorrectCheckLamp");
+        });
         co_return;
     }
     co_await WaitSeconds{kWheelTurn};

@@ -8,10 +8,10 @@ namespace game {
 
 class SteeringWheel : public Items {
 public:
-    float timeDrag = 0.0f;   // not read
-    bool checkClick = false;  // not read
-    bool firstPick = false;   // not read
-    Ref<GameObject> cam;           // the reveal cut
+    float timeDrag = 0.0f;          // not read
+    bool checkClick = false;        // not read
+    bool firstPick = false;         // not read
+    Ref<GameObject> cam;            // the reveal cut
     Ref<GameObject> stickKangaroo;  // its renderer shows whether the stick is still in place
     Ref<GameObject> buttonsCircle;  // armed by a glasses wheel that has no glasses
     Ref<Transform> steeringWheel;   // the wheel model

@@ -11,7 +11,7 @@ namespace game {
 class StickKangaru : public Items {
 public:
     std::vector<Ref<Transform>> doorSlide;  // pen door panels, pushed apart when the stick is taken
-    Ref<GameObject> kangaroo;                // kept out while the stick is in place
+    Ref<GameObject> kangaroo;               // kept out while the stick is in place
 
     void OnEnable() override;
 

@@ -11,7 +11,7 @@ namespace game {
 
 class Drawer : public Items {
 public:
-    Ref<Drawer> m_drawerParent;         // the chest's parent drawer
+    Ref<Drawer> m_drawerParent;            // the chest's parent drawer
     std::vector<Ref<Drawer>> m_lstDrawer;  // on the parent: every drawer of the chest
     bool opened = false;
 

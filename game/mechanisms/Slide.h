@@ -10,15 +10,15 @@
 
 namespace eng {
 class WaypointPath;
-}
+}  // namespace eng
 
 namespace game {
 
 class Slide : public Items {
 public:
-    float speedLine = 6.0f;        // path speed
-    float rotationPlayer = 40.0f;  // camera pitch during the ride, degrees
-    bool slideEndGame = false;     // this slide ends the stage
+    float speedLine = 6.0f;                      // path speed
+    float rotationPlayer = 40.0f;                // camera pitch during the ride, degrees
+    bool slideEndGame = false;                   // this slide ends the stage
     std::vector<Ref<GameObject>> kangarooChild;  // shown when the ride starts
     Ref<WaypointPath> pathSlideNextMap;          // the way on into the next stage
 

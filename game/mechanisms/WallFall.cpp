@@ -50,12 +50,9 @@ void WallFall::Cycle() {
                 if (!self) return;
                 DOLocalMove(plate, lowered, kFall).SetEase(Ease::Linear).OnComplete([self, plate, raised] {
                     if (!self) return;
-                    DOLocalMove(plate, raised, kRise)
-                        .SetDelay(kLoweredHold)
-                        .SetEase(Ease::Linear)
-                        .OnComplete([self] {
-                            if (self) self->Cycle();
-                        });
+                    DOLocalMove(plate, raised, kRise).SetDelay(kLoweredHold).SetEase(Ease::Linear).OnComplete([self] {
+                        if (self) self->Cycle();
+                    });
                 });
             });
     });

@@ -1,7 +1,7 @@
 #include "game/minigames/BoxColliderHeadTrain.h"
 
-#include "engine/physics/Collider.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "game/flow/GameController.h"
 #include "game/flow/ObjectLists.h"
 #include "game/minigames/ControlTrain.h"

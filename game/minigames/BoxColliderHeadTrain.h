@@ -12,7 +12,7 @@
 
 namespace eng {
 class BoxCollider;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -23,7 +23,7 @@ public:
     Ref<ControlTrain> trainPlayer;
     Ref<ControlTrain> trainEnemy;
     StageTrain stageTrain = StageTrain::XuathientauEnemy;
-    std::vector<Ref<GameObject>> batteriesPickUp;     // the station's batteries
+    std::vector<Ref<GameObject>> batteriesPickUp;       // the station's batteries
     std::vector<Ref<BoxCollider>> objReleaseBatteries;  // where batteries are loaded
     Ref<GameObject> kangaroo;
     std::vector<Ref<GameObject>> trains;  // carriages that can fly off

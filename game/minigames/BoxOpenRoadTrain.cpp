@@ -1,7 +1,7 @@
 #include "game/minigames/BoxOpenRoadTrain.h"
 
-#include "engine/physics/Collider.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/storage/PreConsts.h"
 
@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 constexpr float kSwing = 1.0f;
-}
+}  // namespace
 
 void BoxOpenRoadTrain::OnTriggerEnter(Collider& other) {
     if (!other.gameObject()->CompareTag(PreConsts::TAG_TRAIN)) return;

@@ -1,7 +1,7 @@
 #include "game/minigames/BoxTrainColliderEnemy.h"
 
-#include "engine/physics/Collider.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "game/items/ItemSupport.h"
 #include "game/minigames/TrainSupport.h"
 #include "game/storage/PreConsts.h"

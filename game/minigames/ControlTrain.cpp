@@ -36,10 +36,8 @@ bool RunSoundPlaying() {
 }  // namespace
 
 void ControlTrain::OnEnable() {
-    if (SpawnPoint() <= 0)
-        distanceTravelled = 0.0f;
-    else
-        distanceTravelled = trainPlayer ? kStationPlayer : kStationEnemy;
+    if (SpawnPoint() <= 0) distanceTravelled = 0.0f;
+    else distanceTravelled = trainPlayer ? kStationPlayer : kStationEnemy;
     SetPosFirst();
     if (controlTrainPlayer) speedMove = controlTrainPlayer->speedMove;
 }
@@ -79,12 +77,9 @@ void ControlTrain::FixedUpdate() {
     if (!energy) return;
     const float s = energy->localScale().y;
     if (s < 0.0f || s > 1.0f) return;
-    if (s <= 0.2f)
-        SetGaugeTexture(textureRed);
-    else if (s < 0.8f)
-        SetGaugeTexture(textureYellow);
-    else
-        SetGaugeTexture(textureGreen);
+    if (s <= 0.2f) SetGaugeTexture(textureRed);
+    else if (s < 0.8f) SetGaugeTexture(textureYellow);
+    else SetGaugeTexture(textureGreen);
 }
 
 void ControlTrain::SetPosFirst() { PlaceCarriages(); }

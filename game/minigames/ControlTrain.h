@@ -23,8 +23,8 @@ class ControlTrain : public Component {
 public:
     Ref<ControlTrain> controlTrainPlayer;  // on the enemy train: the one whose speed it takes on
     Ref<BezierPath> bezierPath;
-    std::vector<Ref<Transform>> toaTau;  // carriages, front first
-    float offset = 0.0f;                 // spacing along the track between neighbouring carriages
+    std::vector<Ref<Transform>> toaTau;                // carriages, front first
+    float offset = 0.0f;                               // spacing along the track between neighbouring carriages
     std::vector<Ref<TweenAnimation>> tweenAnimations;  // the wheels' spin
     std::vector<Ref<TweenVisualManager>> tweenVisuals;
     std::shared_ptr<Texture> textureGreen;

@@ -2,7 +2,7 @@
 // Registers the game's mini-game components and the enums their fields use.
 namespace eng {
 class Registry;
-}
+}  // namespace eng
 
 namespace game {
 

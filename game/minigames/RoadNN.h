@@ -4,7 +4,7 @@
 
 namespace eng {
 class MeshRenderer;
-}
+}  // namespace eng
 
 namespace game {
 

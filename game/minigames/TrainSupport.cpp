@@ -15,7 +15,8 @@ const Vector3 kKnockDirection{0.0f, 0.0f, -1.0f};
 
 void ThrowOff(GameObject* car, const std::shared_ptr<Template>& looseTemplate, Transform* parentRoom) {
     if (looseTemplate) {
-        GameObject* loose = Instantiate(looseTemplate, car->transform()->position(), Quaternion::identity(), parentRoom);
+        GameObject* loose =
+            Instantiate(looseTemplate, car->transform()->position(), Quaternion::identity(), parentRoom);
         Rigidbody* body = loose ? loose->GetComponentInChildren<Rigidbody>() : nullptr;
         if (body) body->AddForce(kKnockDirection * kKnock, ForceMode::Impulse);
     }

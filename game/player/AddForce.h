@@ -5,7 +5,7 @@
 
 namespace eng {
 class Rigidbody;
-}
+}  // namespace eng
 
 namespace game {
 

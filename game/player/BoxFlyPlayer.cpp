@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 constexpr float kReArm = 1.0f;
-}
+}  // namespace
 
 void BoxFlyPlayer::OnTriggerEnter(Collider& other) {
     if (!other.gameObject()->CompareTag(PreConsts::TAG_PLAYER)) return;

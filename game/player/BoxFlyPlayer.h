@@ -7,8 +7,8 @@ namespace game {
 
 class BoxFlyPlayer : public Component {
 public:
-    bool checkActive = false;    // a launch is in progress
-    float m_jumpHeight = 1.0f;   // launch strength, as a multiple of the jump height
+    bool checkActive = false;   // a launch is in progress
+    float m_jumpHeight = 1.0f;  // launch strength, as a multiple of the jump height
 
     void OnTriggerEnter(Collider& other) override;
 

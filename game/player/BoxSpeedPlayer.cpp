@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 constexpr float kBoost = 1.2f;
-}
+}  // namespace
 
 void BoxSpeedPlayer::OnTriggerEnter(Collider& other) {
     GameObject* entering = other.gameObject();

@@ -12,8 +12,7 @@ void CameraShake::ShakeCamera(bool shakePos) {
     constexpr float kRandomness = 90.0f;
     if (shakePos)
         DOShakePosition(shake.get(), timeShake, vibration, kVibrato, kRandomness, false, true).SetEase(Ease::Linear);
-    else
-        DOShakeRotation(shake.get(), timeShake, vibration, kVibrato, kRandomness, true).SetEase(Ease::Linear);
+    else DOShakeRotation(shake.get(), timeShake, vibration, kVibrato, kRandomness, true).SetEase(Ease::Linear);
 }
 
 void RegisterCameraShake(eng::Registry& r) {

@@ -258,8 +258,8 @@ void SelectionManager::DispatchSetActive(Items& item) {
             }
             // The door spends the key: both the keys of its id and the HUD's key counter drop.
             keys->number -= 1;
-            if (TheNumberOfItems* counter = EntryAt(GameController::ins->theNumberOfItems,
-                                                    static_cast<int>(TypeItem::KEY));
+            if (TheNumberOfItems* counter =
+                    EntryAt(GameController::ins->theNumberOfItems, static_cast<int>(TypeItem::KEY));
                 counter && counter->number > 0)
                 counter->number -= 1;
             item.SetActiveObj();

@@ -24,10 +24,8 @@ Vector2 LookAngles(Vector2 angles, Vector2 touchDist, float dt, float slider, fl
     // The slider may sit at 0; the look must still answer then.
     const float s = slider + 0.1f;
     float pitch = angles.x - gain * (touchDist.y * dt * s);
-    if (pitch < minPitch)
-        pitch = minPitch;
-    else if (pitch > maxPitch)
-        pitch = maxPitch;
+    if (pitch < minPitch) pitch = minPitch;
+    else if (pitch > maxPitch) pitch = maxPitch;
     const float yaw = angles.y + gain * (touchDist.x * dt * s);
     return {pitch, yaw};
 }

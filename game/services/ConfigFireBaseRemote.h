@@ -6,7 +6,7 @@
 
 namespace eng {
 struct ServiceTask;
-}
+}  // namespace eng
 
 namespace game {
 

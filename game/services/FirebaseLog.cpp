@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 constexpr int kCountedPopups = 20;
-}
+}  // namespace
 
 void FirebaseLog::Awake() { ins = this; }
 

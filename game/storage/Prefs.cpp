@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/core/Log.h"
 #include "game/storage/PreConsts.h"
 #include "game/storage/Save.h"
 #include "game/storage/SaveStatus.h"

@@ -7,7 +7,7 @@
 
 namespace eng {
 class KeyValueStore;
-}
+}  // namespace eng
 
 namespace game {
 

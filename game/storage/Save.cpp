@@ -52,11 +52,19 @@ bool WriteHeld(const std::string& path, const Save& data) {
 // The written list as the trace shows it: ["", START_LEVEL_001] or [0, 1].
 std::string ListText(const Save& s) {
     std::string out = "[";
-    auto sep = [&out] { if (out.size() > 1) out += ", "; };
+    auto sep = [&out] {
+        if (out.size() > 1) out += ", ";
+    };
     if (s.fbLevelStartMap)
-        for (const auto& name : *s.fbLevelStartMap) { sep(); out += name.empty() ? "\"\"" : name; }
+        for (const auto& name : *s.fbLevelStartMap) {
+            sep();
+            out += name.empty() ? "\"\"" : name;
+        }
     if (s.mapActive)
-        for (int id : *s.mapActive) { sep(); out += std::to_string(id); }
+        for (int id : *s.mapActive) {
+            sep();
+            out += std::to_string(id);
+        }
     return out + "]";
 }
 
@@ -83,7 +91,8 @@ Save::Save(SaveType saveType, const std::string& nameSave) {
     std::vector<std::string> list;
     const std::string path = PreConsts::Path_SAVE_FB_LEVEL_START_MAP();
     if (SaveSystem::Exists(path))
-        if (auto loaded = SaveSystem::LoadData(path); loaded && loaded->fbLevelStartMap) list = *loaded->fbLevelStartMap;
+        if (auto loaded = SaveSystem::LoadData(path); loaded && loaded->fbLevelStartMap)
+            list = *loaded->fbLevelStartMap;
     if (list.empty()) list.push_back("");
     AddOnce(list, nameSave);
     fbLevelStartMap = std::move(list);
@@ -99,7 +108,9 @@ bool SaveSystem::SaveData(const Save& data, const std::string& path) {
     }
     const bool ok = WriteHeld(path, data);
     SaveStatus::Report(ok, path);
-    if (ok) eng::Trace::Emit(eng::TraceKind::Storage, "file " + std::filesystem::path(path).filename().string() + " " + ListText(data));
+    if (ok)
+        eng::Trace::Emit(eng::TraceKind::Storage,
+                         "file " + std::filesystem::path(path).filename().string() + " " + ListText(data));
     return ok;
 }
 

@@ -5,7 +5,7 @@
 
 namespace eng {
 class Animator;
-}
+}  // namespace eng
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/flow/GameController.h"
-#include "game/flow/ObjectLists.h"
 #include "game/flow/MapController.h"
+#include "game/flow/ObjectLists.h"
 #include "game/player/SelectionManager.h"
 #include "game/storage/Prefs.h"
 #include "game/ui/MoveRightLeftHandler.h"
@@ -85,10 +85,8 @@ void GamePlayUI::UpdateOnEnableGame() {
     drone.Show(Prefs::SAVE_DRONECONTROL >= 2);
     SetCanvasOverlay();
     ShowLight();
-    if (Prefs::SAVE_DROP_HIDE_TUTORIALS != 0)
-        tutorials.HideShowSuggest();
-    else
-        tutorials.ShowSuggest();
+    if (Prefs::SAVE_DROP_HIDE_TUTORIALS != 0) tutorials.HideShowSuggest();
+    else tutorials.ShowSuggest();
 }
 
 void GamePlayUI::UpdateOnDisableGame() {

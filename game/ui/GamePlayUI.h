@@ -19,7 +19,7 @@
 
 namespace eng {
 class Text;
-}
+}  // namespace eng
 
 namespace game {
 

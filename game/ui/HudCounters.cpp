@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameController.h"
-#include "game/flow/ObjectLists.h"
 #include "game/flow/MapController.h"
+#include "game/flow/ObjectLists.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 constexpr float kFadeSeconds = 1.5f;
-}
+}  // namespace
 
 void IntroUI::OnEnable() {
     if (AudioManager::ins) AudioManager::ins->StopBackGround();

@@ -4,8 +4,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/flow/FlowRecords.h"
 #include "game/flow/GameController.h"
-#include "game/flow/ObjectLists.h"
 #include "game/flow/MapController.h"
+#include "game/flow/ObjectLists.h"
 #include "game/items/Items.h"
 #include "game/items/LockCircle.h"
 #include "game/mechanisms/Drawer.h"
@@ -50,10 +50,8 @@ GamePlayUI* HudScreen() { return UIManager::ins ? UIManager::ins->gamePlay.get()
 
 void PauseSounds(bool pause) {
     if (!AudioManager::ins) return;
-    if (pause)
-        AudioManager::ins->PauseSound();
-    else
-        AudioManager::ins->ContinueSound();
+    if (pause) AudioManager::ins->PauseSound();
+    else AudioManager::ins->ContinueSound();
 }
 
 }  // namespace

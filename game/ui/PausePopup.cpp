@@ -43,12 +43,11 @@ void PausePopup::SetPopup() {
     if (!box) return;
     Tweens::Rewind(box);
     // Scaled time: the game runs on until the box has opened.
-    opening_ = DOScale(box, Vector3{kOpenScale, kOpenScale, kOpenScale}, kTweenSeconds)
-                   .SetEase(Ease::OutBack)
-                   .OnComplete([] {
-                       if (AudioManager::ins) AudioManager::ins->PauseSound();
-                       Time::SetTimeScale(0.0f);
-                   });
+    opening_ =
+        DOScale(box, Vector3{kOpenScale, kOpenScale, kOpenScale}, kTweenSeconds).SetEase(Ease::OutBack).OnComplete([] {
+            if (AudioManager::ins) AudioManager::ins->PauseSound();
+            Time::SetTimeScale(0.0f);
+        });
 }
 
 void PausePopup::Hide() {

@@ -11,6 +11,8 @@ void SaveNotice::Update() {
     if (go->activeSelf() != show) go->SetActive(show);
 }
 
-void RegisterSaveNotice(eng::Registry& r) { r.Component<SaveNotice>("SaveNotice").Field("notice", &SaveNotice::notice); }
+void RegisterSaveNotice(eng::Registry& r) {
+    r.Component<SaveNotice>("SaveNotice").Field("notice", &SaveNotice::notice);
+}
 
 }  // namespace game

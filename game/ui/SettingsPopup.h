@@ -5,7 +5,7 @@
 
 namespace eng {
 class Slider;
-}
+}  // namespace eng
 
 namespace game {
 

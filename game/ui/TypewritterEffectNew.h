@@ -6,7 +6,7 @@
 
 namespace eng {
 class Text;
-}
+}  // namespace eng
 
 namespace game {
 

@@ -18,7 +18,7 @@ public:
     Ref<Light> light;
     Ref<Canvas> canvas;
     LightScreen lightScreen = LightScreen::HOME;
-    std::vector<Color> colors;          // by LightScreen value
+    std::vector<Color> colors;           // by LightScreen value
     std::vector<Vector3> rotationLight;  // Euler degrees, by LightScreen value
     Ref<Transform> objectMain;
 

@@ -25,9 +25,7 @@ void WinFullChapterUI::NoThanks() {
 }
 
 void RegisterWinFullChapterUI(eng::Registry& r) {
-    r.Component<WinFullChapterUI>("WinFullChapterUI")
-        .Base<UIControl>()
-        .Method("NoThanks", &WinFullChapterUI::NoThanks);
+    r.Component<WinFullChapterUI>("WinFullChapterUI").Base<UIControl>().Method("NoThanks", &WinFullChapterUI::NoThanks);
 }
 
 }  // namespace game

@@ -41,7 +41,8 @@ double Difference(const Picture& a, const Picture& b) {
     if (a.rgb.size() != b.rgb.size() || a.rgb.empty()) return 1.0;
     size_t differ = 0;
     for (size_t i = 0; i + 2 < a.rgb.size(); i += 3) {
-        int d = std::abs(a.rgb[i] - b.rgb[i]) + std::abs(a.rgb[i + 1] - b.rgb[i + 1]) + std::abs(a.rgb[i + 2] - b.rgb[i + 2]);
+        int d = std::abs(a.rgb[i] - b.rgb[i]) + std::abs(a.rgb[i + 1] - b.rgb[i + 1]) +
+                std::abs(a.rgb[i + 2] - b.rgb[i + 2]);
         differ += d > 24;
     }
     return static_cast<double>(differ) / (a.rgb.size() / 3);

@@ -1,9 +1,9 @@
 #pragma once
 // A fresh persistent data directory for one test; a "restart" closes the store
 // so the next read opens the files again, as a new process would.
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/Application.h"
 #include "game/storage/Prefs.h"

@@ -8,12 +8,40 @@
 #include "game/ui/ItemRewardsPopup.h"
 
 inline const char* ShippedOfferName(int index) {
-    static const char* const names[34] = {
-        "Battery1", "Battery2", "ControlDrone", "RecallDrone", "Key", "BouncingCushion", "Door",
-        "PressButtonByDroneJumpBoard", "PressButtonByDroneBoxing", "PressButtonByDroneBox", "PressButtonByDroneCloud",
-        "DroneButton", "Wheel", "Stick", "Blocks", "Boost", "Boost", "Boost", "Boost", "TrolleyBatteries", "Toys",
-        "Trolley", "Boost", "Flower", "Vase", "Valve", "Wipers", "Hammer", "Boost", "Boost", "Boost", "LockCircle",
-        "Drawers", "Boost"};
+    static const char* const names[34] = {"Battery1",
+                                          "Battery2",
+                                          "ControlDrone",
+                                          "RecallDrone",
+                                          "Key",
+                                          "BouncingCushion",
+                                          "Door",
+                                          "PressButtonByDroneJumpBoard",
+                                          "PressButtonByDroneBoxing",
+                                          "PressButtonByDroneBox",
+                                          "PressButtonByDroneCloud",
+                                          "DroneButton",
+                                          "Wheel",
+                                          "Stick",
+                                          "Blocks",
+                                          "Boost",
+                                          "Boost",
+                                          "Boost",
+                                          "Boost",
+                                          "TrolleyBatteries",
+                                          "Toys",
+                                          "Trolley",
+                                          "Boost",
+                                          "Flower",
+                                          "Vase",
+                                          "Valve",
+                                          "Wipers",
+                                          "Hammer",
+                                          "Boost",
+                                          "Boost",
+                                          "Boost",
+                                          "LockCircle",
+                                          "Drawers",
+                                          "Boost"};
     return index >= 0 && index < 34 ? names[index] : "";
 }
 

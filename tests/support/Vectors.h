@@ -11,6 +11,4 @@ inline void ExpectNear(eng::Vector3 a, eng::Vector3 b, float eps = 1e-3f) {
 }
 
 // The distance on the ground plane: agents stand at their own heights.
-inline float Flat(eng::Vector3 a, eng::Vector3 b) {
-    return eng::Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z});
-}
+inline float Flat(eng::Vector3 a, eng::Vector3 b) { return eng::Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z}); }

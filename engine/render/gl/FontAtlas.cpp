@@ -19,8 +19,8 @@ struct FontAtlas::Impl {
 namespace {
 
 constexpr uint32_t kFallback = '?';
-constexpr uint32_t kExtraMarks[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x2190,
-                                    0x2191, 0x2192, 0x2193, 0x2713, 0x2715, 0xFFFD};
+constexpr uint32_t kExtraMarks[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026,
+                                    0x2190, 0x2191, 0x2192, 0x2193, 0x2713, 0x2715, 0xFFFD};
 
 }  // namespace
 
@@ -173,7 +173,8 @@ std::vector<FontAtlas::Line> FontAtlas::BreakLines(std::string_view utf8, float 
     return lines;
 }
 
-std::vector<GlyphQuad> FontAtlas::Layout(std::string_view utf8, const TextRect& rect, const TextLayoutOptions& opt) const {
+std::vector<GlyphQuad> FontAtlas::Layout(std::string_view utf8, const TextRect& rect,
+                                         const TextLayoutOptions& opt) const {
     std::vector<GlyphQuad> out;
     if (!loaded() || opt.size <= 0) return out;
     const float scale = opt.size / bakeSize_;

@@ -73,7 +73,8 @@ struct GlDevice::Impl {
         size_t cap = std::max<size_t>(quads, 256);
         std::vector<uint32_t> idx;
         idx.reserve(cap * 6);
-        for (uint32_t q = 0; q < cap; ++q) idx.insert(idx.end(), {q * 4, q * 4 + 1, q * 4 + 2, q * 4, q * 4 + 2, q * 4 + 3});
+        for (uint32_t q = 0; q < cap; ++q)
+            idx.insert(idx.end(), {q * 4, q * 4 + 1, q * 4 + 2, q * 4, q * 4 + 2, q * 4 + 3});
         glBindVertexArray(overlayVao);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayEbo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
@@ -113,7 +114,8 @@ bool GlDevice::Init(std::string* error) {
     if (!d.lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment, error)) return false;
     if (!d.image.Build("image", shaders::kOverlayVertex, shaders::kImageFragment, error)) return false;
     if (!d.text.Build("text", shaders::kOverlayVertex, shaders::kTextFragment, error)) return false;
-    if (!d.filter.Build("screen filter", shaders::kFullscreenVertex, shaders::kScreenFilterFragment, error)) return false;
+    if (!d.filter.Build("screen filter", shaders::kFullscreenVertex, shaders::kScreenFilterFragment, error))
+        return false;
     d.white.Upload(MakeSolidImage(2, 2, 255, 255, 255, 255), true, false);
 
     glGenVertexArrays(1, &d.overlayVao);
@@ -162,7 +164,7 @@ void GlDevice::BeginScene(const SceneParams& s) {
     p.Set("uFogDensity", s.fogDensity);
     p.Set("uMainTex", 0);
     float pos[3 * SceneParams::kMaxPointLights] = {}, col[3 * SceneParams::kMaxPointLights] = {},
-          range[SceneParams::kMaxPointLights] = {};
+                  range[SceneParams::kMaxPointLights] = {};
     const int n = std::min<int>(int(s.pointLights.size()), SceneParams::kMaxPointLights);
     for (int i = 0; i < n; ++i) {
         const PointLight& l = s.pointLights[size_t(i)];
@@ -223,14 +225,15 @@ void GlDevice::DrawQuad(const OverlayQuad& q) {
         float dx = q.x + lx * q.width - px, dy = q.y + ly * q.height - py;
         return OverlayVertex{px + dx * cs - dy * sn, py + dx * sn + dy * cs, u, v, lx, ly};
     };
-    d.scratch.assign({corner(0, 0, q.u0, q.v0), corner(1, 0, q.u1, q.v0), corner(1, 1, q.u1, q.v1),
-                      corner(0, 1, q.u0, q.v1)});
+    d.scratch.assign(
+        {corner(0, 0, q.u0, q.v0), corner(1, 0, q.u1, q.v0), corner(1, 1, q.u1, q.v1), corner(0, 1, q.u0, q.v1)});
     ShaderProgram& p = d.image;
     p.Use();
     p.Set("uScreen", Vector2{float(d.overlayWidth), float(d.overlayHeight)});
     p.Set("uTex", 0);
     p.Set("uColor", q.color);
-    const bool radial = q.fill == FillMethod::Radial90 || q.fill == FillMethod::Radial180 || q.fill == FillMethod::Radial360;
+    const bool radial =
+        q.fill == FillMethod::Radial90 || q.fill == FillMethod::Radial180 || q.fill == FillMethod::Radial360;
     p.Set("uFillMethod", q.fill == FillMethod::Horizontal ? 1 : q.fill == FillMethod::Vertical ? 2 : radial ? 3 : 0);
     p.Set("uFillAmount", q.fillAmount);
     p.Set("uFillOrigin", q.fillOrigin);

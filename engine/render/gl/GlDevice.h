@@ -45,9 +45,9 @@ struct SurfaceParams {
     Color emission = Color::black();
     float innerGlow = 0;
     Color glowColor{1.0f, 0.85f, 0.4f, 1};
-    bool unlit = false;       // sprites: texture times colour, still fogged
-    bool twoSided = false;    // no back-face culling
-    bool depthWrite = true;   // off for see-through surfaces drawn after the solid ones
+    bool unlit = false;      // sprites: texture times colour, still fogged
+    bool twoSided = false;   // no back-face culling
+    bool depthWrite = true;  // off for see-through surfaces drawn after the solid ones
 };
 
 // Origins follow the editor's numbering for each method:
@@ -63,7 +63,7 @@ struct OverlayQuad {
     Vector2 pivot{0.5f, 0.5f};                  // in the rect, 0..1
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;       // texture sub-rect, v up
     Color color = Color::white();
-    const GlTexture* texture = nullptr;         // null = white
+    const GlTexture* texture = nullptr;  // null = white
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;
     int fillOrigin = 0;

@@ -8,8 +8,7 @@ namespace eng::gl {
 
 GlTexture::~GlTexture() { Release(); }
 
-GlTexture::GlTexture(GlTexture&& o) noexcept
-    : id_(std::exchange(o.id_, 0)), width_(o.width_), height_(o.height_) {}
+GlTexture::GlTexture(GlTexture&& o) noexcept : id_(std::exchange(o.id_, 0)), width_(o.width_), height_(o.height_) {}
 
 GlTexture& GlTexture::operator=(GlTexture&& o) noexcept {
     if (this != &o) {

@@ -185,9 +185,9 @@ bool PrimitiveFromName(std::string_view name, PrimitiveType& out) {
     std::string n(name);
     std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     static const std::pair<const char*, PrimitiveType> table[] = {
-        {"cube", PrimitiveType::Cube},         {"box", PrimitiveType::Cube},     {"sphere", PrimitiveType::Sphere},
-        {"capsule", PrimitiveType::Capsule},   {"cylinder", PrimitiveType::Cylinder},
-        {"plane", PrimitiveType::Plane},       {"quad", PrimitiveType::Quad},
+        {"cube", PrimitiveType::Cube},       {"box", PrimitiveType::Cube},          {"sphere", PrimitiveType::Sphere},
+        {"capsule", PrimitiveType::Capsule}, {"cylinder", PrimitiveType::Cylinder}, {"plane", PrimitiveType::Plane},
+        {"quad", PrimitiveType::Quad},
     };
     for (const auto& [key, type] : table)
         if (n == key) {

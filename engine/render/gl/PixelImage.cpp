@@ -13,7 +13,8 @@ bool LoadImageFile(const std::string& path, PixelImage& out, std::string* error)
     int w = 0, h = 0, channels = 0;
     unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
     if (!data) {
-        if (error) *error = "cannot read image '" + path + "': " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown");
+        if (error)
+            *error = "cannot read image '" + path + "': " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown");
         return false;
     }
     out.width = w;

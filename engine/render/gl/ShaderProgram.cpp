@@ -37,7 +37,8 @@ ShaderProgram::~ShaderProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool ShaderProgram::Build(const std::string& name, const char* vertexBody, const char* fragmentBody, std::string* error) {
+bool ShaderProgram::Build(const std::string& name, const char* vertexBody, const char* fragmentBody,
+                          std::string* error) {
     std::string log;
     GLuint vs = Compile(GL_VERTEX_SHADER, vertexBody, log);
     if (!vs) {

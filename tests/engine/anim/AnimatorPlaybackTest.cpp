@@ -156,7 +156,8 @@ TEST(AnimatorController, RejectsBrokenContentNamingTheEntry) {
          "does not fit"},
         {R"({"parameters": [{"name": "P", "type": "colour"}], "states": [{"name": "A"}]})", "colour"},
         {R"({"clips": [{"name": "C", "tracks": [{"property": "localPosition", "keys": [{"time": 0, "value": [1, 2]}]}]}],
-             "states": [{"name": "A"}]})", "[x, y, z]"},
+             "states": [{"name": "A"}]})",
+         "[x, y, z]"},
         {R"({"states": [{"name": "A"}, {"name": "A"}]})", "twice"},
         {R"({"states": [)", "parse"},
     };

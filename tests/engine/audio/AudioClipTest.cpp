@@ -78,8 +78,8 @@ TEST(WavInfo, LengthComesFromTheFormatAndDataChunks) {
          Riff({{"fmt ", Fmt(1, 1, 22050, 8)}, {"LIST", Zeros(7)}, {"data", Zeros(11025)}}), 22050, 1, 8, 0.5},
         {"32-bit float", Riff({{"fmt ", Fmt(3, 1, 8000, 32)}, {"data", Zeros(8000 * 4 / 4)}}), 8000, 1, 32, 0.25},
         // A recorder that died before fixing the header: count what is there.
-        {"data larger than the file",
-         Riff({{"fmt ", Fmt(1, 1, 1000, 16)}, {"data", Zeros(200), 0x7fffffff}}), 1000, 1, 16, 0.1},
+        {"data larger than the file", Riff({{"fmt ", Fmt(1, 1, 1000, 16)}, {"data", Zeros(200), 0x7fffffff}}), 1000, 1,
+         16, 0.1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -52,9 +52,8 @@ TEST(AudioSource, PlaysInRealTimeUntilTheClipEndsWhateverTheTimeScale) {
 
     // Playing again starts over: the running sound is cut, not layered.
     wind->Play();
-    EXPECT_EQ(s.Record(), (std::vector<std::string>{"audio play OpenDoor", "audio play WindBlow",
-                                                    "audio end OpenDoor", "audio stop WindBlow",
-                                                    "audio play WindBlow"}));
+    EXPECT_EQ(s.Record(), (std::vector<std::string>{"audio play OpenDoor", "audio play WindBlow", "audio end OpenDoor",
+                                                    "audio stop WindBlow", "audio play WindBlow"}));
     // Fields changed by game code reach the playing voice.
     const VoiceId windVoice = s.backend().events().back().voice;
     wind->mute = true;
@@ -115,7 +114,7 @@ TEST(AudioSource, ResumeAllRestartsOnlyWhatPauseAllPaused) {
     audio.ResumeAll();
     EXPECT_FALSE(music->isPaused());
     EXPECT_TRUE(music->isPlaying());
-    EXPECT_FALSE(shortFx->isPlaying());  // had ended before the pause
+    EXPECT_FALSE(shortFx->isPlaying());   // had ended before the pause
     EXPECT_TRUE(heldByGame->isPaused());  // the game paused it; the game resumes it
 }
 

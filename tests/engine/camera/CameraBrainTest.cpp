@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
-#include "engine/camera/CameraSystem.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/CameraSystem.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/World.h"
 #include "tests/support/Vectors.h"
@@ -71,7 +71,7 @@ TEST_F(BrainWorld, BlendsOverTheDefaultTimeSetWhenItProcessesTheChange) {
     EXPECT_TRUE(brain->IsBlending());
     ExpectNear(View(), {0, 0, 0});  // the blend starts from the old view
     Frames(2);
-    ExpectNear(View(), {4, 0, 0});   // half way (eased in and out, symmetric)
+    ExpectNear(View(), {4, 0, 0});  // half way (eased in and out, symmetric)
     EXPECT_NEAR(cam->fieldOfView, 50.0f, 1e-3f);
     // Changing the default mid-blend leaves the running blend's length alone.
     brain->SetDefaultBlendTime(0.0f);

@@ -181,16 +181,23 @@ TEST(Content, BadContentIsReportedWithFileObjectAndField) {
         const char* expected;
     };
     const Case cases[] = {
-        {R"({"name": "T", "components": [{"type": "Nope"}]})", "templates/T.json: /T: components: unknown component type 'Nope'"},
-        {R"({"name": "T", "components": [{"type": "Probe", "nuber": 1}]})", "templates/T.json: /T: Probe.nuber: Probe has no field 'nuber'"},
-        {R"({"name": "T", "components": [{"type": "Probe", "number": "one"}]})", "/T: Probe.number: expected a whole number, got a string"},
-        {R"({"name": "T", "children": [{"name": "K", "components": [{"type": "Probe", "other": "@ghost"}]}]})", "/T/K: Probe.other: reference '@ghost' not found"},
+        {R"({"name": "T", "components": [{"type": "Nope"}]})",
+         "templates/T.json: /T: components: unknown component type 'Nope'"},
+        {R"({"name": "T", "components": [{"type": "Probe", "nuber": 1}]})",
+         "templates/T.json: /T: Probe.nuber: Probe has no field 'nuber'"},
+        {R"({"name": "T", "components": [{"type": "Probe", "number": "one"}]})",
+         "/T: Probe.number: expected a whole number, got a string"},
+        {R"({"name": "T", "children": [{"name": "K", "components": [{"type": "Probe", "other": "@ghost"}]}]})",
+         "/T/K: Probe.other: reference '@ghost' not found"},
         {R"({"name": "T", "components": [{"type": "Probe", "peer": "@."}]}, "x")", "templates/T.json:1:"},
         {R"({"name": "T", "components": [{"type": "Probe", "kind": "Window"}]})", "'Window' is not a value of Kind"},
-        {R"({"name": "T", "components": [{"type": "Probe", "entries": [{"label": 3}]}]})", "Probe.entries[0].label: expected a string"},
-        {R"({"name": "T", "components": [{"type": "Probe", "spawn": "Missing"}]})", "Probe.spawn: unknown template 'Missing'"},
+        {R"({"name": "T", "components": [{"type": "Probe", "entries": [{"label": 3}]}]})",
+         "Probe.entries[0].label: expected a string"},
+        {R"({"name": "T", "components": [{"type": "Probe", "spawn": "Missing"}]})",
+         "Probe.spawn: unknown template 'Missing'"},
         {R"({"name": "T", "colour": 1})", "/T: colour: unknown object property 'colour'"},
-        {R"({"name": "T", "components": [{"type": "Probe", "onClick": {"target": "@.", "component": "Probe", "method": "Jump"}}]})", "Probe has no bindable operation 'Jump'"},
+        {R"({"name": "T", "components": [{"type": "Probe", "onClick": {"target": "@.", "component": "Probe", "method": "Jump"}}]})",
+         "Probe has no bindable operation 'Jump'"},
         {R"({"template": "T"})", "templates nest too deep"},
     };
     for (const auto& c : cases) {
@@ -220,7 +227,9 @@ TEST(Content, ValidContentValidatesClean) {
     RegisterContentTestTypes();
     ContentDir dir("clean");
     dir.Write("templates/A.json", R"({"name": "A", "components": [{"type": "Probe", "peer": "@."}]})");
-    dir.Write("scenes/S.json", R"({"objects": [{"template": "A", "id": "a"}, {"name": "B", "components": [{"type": "Probe", "other": "@a"}]}]})");
+    dir.Write(
+        "scenes/S.json",
+        R"({"objects": [{"template": "A", "id": "a"}, {"name": "B", "components": [{"type": "Probe", "other": "@a"}]}]})");
     EXPECT_TRUE(ContentLoader::ValidateAll().empty());
 }
 
@@ -255,7 +264,8 @@ TEST(Content, HostileFilesAreReportedNotFatal) {
     const auto errors = ContentLoader::ValidateAll();
     std::string all;
     for (const auto& e : errors) all += e + "\n";
-    for (const std::string& fragment : expected) EXPECT_NE(all.find(fragment), std::string::npos) << fragment << "\n" << all;
+    for (const std::string& fragment : expected)
+        EXPECT_NE(all.find(fragment), std::string::npos) << fragment << "\n" << all;
 
     World w;
     w.MakeCurrent();

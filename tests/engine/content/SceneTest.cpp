@@ -25,7 +25,9 @@ void RegisterSceneTestTypes() {
 TEST(Scene, AsyncLoadHoldsActivationAndSwitchesOnALaterFrame) {
     RegisterSceneTestTypes();
     ContentDir dir("scenes");
-    dir.Write("scenes/Loading.json", R"({"objects": [{"name": "Bar"}, {"name": "Ads", "components": [{"type": "Keeper", "survive": true}]}]})");
+    dir.Write(
+        "scenes/Loading.json",
+        R"({"objects": [{"name": "Bar"}, {"name": "Ads", "components": [{"type": "Keeper", "survive": true}]}]})");
     dir.Write("scenes/InGame.json", R"({"objects": [{"name": "Game"}]})");
     World w;
     SceneManager& sm = SceneManager::Of(w);

@@ -46,8 +46,7 @@ struct Tree {
 TEST(Lifecycle, ActivationRunsHandlersAtOnceParentsFirst) {
     Tree t;
     t.world.FinishConstruction(t.root);
-    EXPECT_EQ(t.j.Join(),
-              "root.Awake root.OnEnable child.Awake child.OnEnable grand.Awake grand.OnEnable");
+    EXPECT_EQ(t.j.Join(), "root.Awake root.OnEnable child.Awake child.OnEnable grand.Awake grand.OnEnable");
     t.j.lines.clear();
 
     t.child->SetActive(false);

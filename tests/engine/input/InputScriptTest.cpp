@@ -7,9 +7,9 @@
 #include <fstream>
 #include <map>
 
+#include "engine/core/Trace.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptPlayer.h"
-#include "engine/core/Trace.h"
 
 namespace eng {
 namespace {
@@ -119,9 +119,13 @@ std::string Describe(const InputEvent& e) {
     using T = InputEvent::Type;
     char buf[96];
     switch (e.type) {
-        case T::PointerDown: std::snprintf(buf, sizeof buf, "down%d %g,%g", e.pointerId, e.position.x, e.position.y); break;
+        case T::PointerDown:
+            std::snprintf(buf, sizeof buf, "down%d %g,%g", e.pointerId, e.position.x, e.position.y);
+            break;
         case T::PointerUp: std::snprintf(buf, sizeof buf, "up%d %g,%g", e.pointerId, e.position.x, e.position.y); break;
-        case T::PointerMove: std::snprintf(buf, sizeof buf, "move%d %g,%g", e.pointerId, e.position.x, e.position.y); break;
+        case T::PointerMove:
+            std::snprintf(buf, sizeof buf, "move%d %g,%g", e.pointerId, e.position.x, e.position.y);
+            break;
         case T::KeyDown: return "keydown " + e.key;
         case T::KeyUp: return "keyup " + e.key;
     }
@@ -147,12 +151,9 @@ TEST(ScriptPlayerTest, TapsPressesAndWaitsRunInSequence) {
     FakeTargets t;
     t.elements["Play"] = {true, true, {100, 50}};
     ScriptPlayer p(InputScript::Parse("tap Play\npress K\nwait 2f\ntap Play\n"), t, 1);
-    EXPECT_EQ(Play(p, 6), (Frames{{"down1 100,50"},
-                                  {"up1 100,50", "keydown K"},
-                                  {"keyup K"},
-                                  {},
-                                  {"down2 100,50"},
-                                  {"up2 100,50"}}));
+    EXPECT_EQ(
+        Play(p, 6),
+        (Frames{{"down1 100,50"}, {"up1 100,50", "keydown K"}, {"keyup K"}, {}, {"down2 100,50"}, {"up2 100,50"}}));
     EXPECT_TRUE(p.finished());
     EXPECT_FALSE(p.failed());
 }
@@ -196,7 +197,8 @@ TEST(ScriptPlayerTest, MissingTargetsAndFailedAssertionsStopWithTheLine) {
         {"assert near Shown 0 0 0 1.5",
          "run.txt:1: assertion failed: 'Shown' is at (3.00, 0.00, 4.00), 5.00 m from (0.00, 0.00, 0.00)"},
         {"assert near Shown 3 0 4 0\nassert near Nowhere 0 0 0 1", "run.txt:2: no object named 'Nowhere'"},
-        {"wait near Shown 3 0 4 0.1 2f\nwait near Shown 0 0 0 1 1f", "run.txt:2: 'Shown' did not come near the point in time"},
+        {"wait near Shown 3 0 4 0.1 2f\nwait near Shown 0 0 0 1 1f",
+         "run.txt:2: 'Shown' did not come near the point in time"},
     };
     FakeTargets t;
     t.elements["Hidden"] = {true, false, {}};
@@ -270,7 +272,8 @@ TEST(InputScriptParse, IncludedScriptsKeepTheirOwnNamesAndLines) {
     WriteScript(dir / "loop.txt", "include loop.txt\n");
     const std::pair<std::string, std::string> errors[] = {
         {"include bad.txt", (dir / "bad.txt").string() + ":2: unknown command 'jump'"},
-        {"include missing.txt", (dir / "m.txt").string() + ":1: cannot open the script '" + (dir / "missing.txt").string() + "'"},
+        {"include missing.txt",
+         (dir / "m.txt").string() + ":1: cannot open the script '" + (dir / "missing.txt").string() + "'"},
         {"include loop.txt", (dir / "loop.txt").string() + ":1: scripts include each other too deeply"},
     };
     for (const auto& [text, message] : errors) {

@@ -149,7 +149,7 @@ TEST(ScriptedInputTest, DragAndStickHoldFeedTheStateFrameByFrame) {
     }
     EXPECT_EQ(dragDeltas, (std::vector<Vector2>{{0, 0}, {10, 20}, {10, 20}, {10, 20}, {0, 0}}));
     EXPECT_EQ(stickPhases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary,
-                                                     TouchPhase::Stationary, TouchPhase::Ended}));
+                                                    TouchPhase::Stationary, TouchPhase::Ended}));
     EXPECT_TRUE(script.doneAfter(7));
 }
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/core/Trace.h"
-#include "engine/core/Time.h"
 
 namespace eng {
 namespace {

@@ -23,7 +23,7 @@ TEST(TraceTest, LinesCarryFrameTimeAndKindAndGoToTheStream) {
     Trace::Emit(TraceKind::Analytics, "not traced");
 
     EXPECT_EQ(Trace::Lines(), (std::vector<std::string>{"frame 120 t=2.00 sound: play \"Step\"",
-                                                         "frame 121 t=2.02 screen: show LoseUI"}));
+                                                        "frame 121 t=2.02 screen: show LoseUI"}));
     std::rewind(out);
     char buf[256] = {};
     size_t n = std::fread(buf, 1, sizeof buf - 1, out);

@@ -21,14 +21,12 @@ TEST(Quaternion, EulerComposesZThenXThenY) {
 }
 
 TEST(Quaternion, EulerReadBackIsNormalisedAndRoundTrips) {
-    struct Case { Vector3 in, out; };
+    struct Case {
+        Vector3 in, out;
+    };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},
-        {{-10, 0, 0}, {350, 0, 0}},
-        {{30, -180, 0}, {30, 180, 0}},
-        {{10, 400, -45}, {10, 40, 315}},
-        {{89, 20, 0}, {89, 20, 0}},
-        {{0, 0, -90}, {0, 0, 270}},
+        {{0, 0, 0}, {0, 0, 0}},          {{-10, 0, 0}, {350, 0, 0}}, {{30, -180, 0}, {30, 180, 0}},
+        {{10, 400, -45}, {10, 40, 315}}, {{89, 20, 0}, {89, 20, 0}}, {{0, 0, -90}, {0, 0, 270}},
     };
     for (const auto& c : cases) {
         Vector3 e = Quaternion::Euler(c.in).eulerAngles();

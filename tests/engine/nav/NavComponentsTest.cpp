@@ -10,11 +10,11 @@
 #include "engine/content/Content.h"
 #include "engine/core/Asset.h"
 #include "engine/core/World.h"
-#include "engine/nav/TargetFollower.h"
-#include "engine/nav/PathAgent.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshModifier.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/PathAgent.h"
+#include "engine/nav/TargetFollower.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
@@ -106,7 +106,8 @@ TEST_F(NavOnMap, OnlyStaticSolidCollidersBlock) {
     pawn->AddComponent<CharacterController>();
     AddBox("Pillar", {-3, 3, -5}, {1, 3, 1});  // the one that does block
     world.Step(kDt);
-    for (Vector3 free : {Vector3{3, 0, 3}, Vector3{-3, 0, 5}, Vector3{3, 0, -5}, Vector3{7, 0, 7}, Vector3{-7.5f, 0, 0}}) {
+    for (Vector3 free :
+         {Vector3{3, 0, 3}, Vector3{-3, 0, 5}, Vector3{3, 0, -5}, Vector3{7, 0, 7}, Vector3{-7.5f, 0, 0}}) {
         Vector3 on;
         ASSERT_TRUE(surface->mesh().SamplePosition(free, on));
         EXPECT_LT(Flat(on, free), 0.05f) << free.x << "," << free.z;

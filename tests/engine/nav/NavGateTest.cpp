@@ -94,9 +94,18 @@ TEST_F(GatedRoom, EveryWayOfOpeningOpensAndUndoingItShuts) {
         std::function<void(bool open)> apply;
     };
     const std::vector<Way> ways = {
-        {"slid aside", [&](bool open) { leaf->transform()->SetPosition({open ? 2.6f : 0.0f, 1.25f, 0}); }},
-        {"lowered into the floor", [&](bool open) { leaf->transform()->SetPosition({0, open ? -1.35f : 1.25f, 0}); }},
-        {"lifted over heads", [&](bool open) { leaf->transform()->SetPosition({0, open ? 4.4f : 1.25f, 0}); }},
+        {"slid aside",
+         [&](bool open) {
+             leaf->transform()->SetPosition({open ? 2.6f : 0.0f, 1.25f, 0});
+         }},
+        {"lowered into the floor",
+         [&](bool open) {
+             leaf->transform()->SetPosition({0, open ? -1.35f : 1.25f, 0});
+         }},
+        {"lifted over heads",
+         [&](bool open) {
+             leaf->transform()->SetPosition({0, open ? 4.4f : 1.25f, 0});
+         }},
         {"collider off", [&](bool open) { leaf->GetComponent<BoxCollider>()->SetEnabled(!open); }},
         {"leaf hidden", [&](bool open) { leaf->SetActive(!open); }},
         {"gate hidden", [&](bool open) { door->SetActive(!open); }},

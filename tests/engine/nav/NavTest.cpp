@@ -134,7 +134,7 @@ TEST_F(NavCrowdTest, AgentTurnsTowardsItsHeadingAtItsAngularSpeed) {
     NavCrowd crowd(mesh);
     NavAgentParams p;
     p.angularSpeed = 90;
-    int id = crowd.Add({-8, 0, -8}, 0, p);  // facing +z
+    int id = crowd.Add({-8, 0, -8}, 0, p);              // facing +z
     ASSERT_TRUE(crowd.SetDestination(id, {8, 0, -8}));  // due +x: yaw 90
     crowd.Update(0.5f);
     EXPECT_NEAR(crowd.Yaw(id), 45, 1);
@@ -191,4 +191,3 @@ TEST_F(NavCrowdTest, AgentCatchesATargetMovingRoundTheWall) {
     }
     EXPECT_TRUE(caught);
 }
-

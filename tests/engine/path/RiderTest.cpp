@@ -27,7 +27,9 @@ public:
         log->push_back(gameObject()->name + ".enter:" + other.gameObject()->name);
         if (offOnEnter) gameObject()->GetComponent<BoxCollider>()->SetEnabled(false);
     }
-    void OnTriggerExit(Collider& other) override { log->push_back(gameObject()->name + ".exit:" + other.gameObject()->name); }
+    void OnTriggerExit(Collider& other) override {
+        log->push_back(gameObject()->name + ".exit:" + other.gameObject()->name);
+    }
 };
 
 struct Ride : ::testing::Test {

@@ -49,8 +49,8 @@ TEST(CharacterMotion, StandingOnTheFloorDoesNotDrift) {
 TEST(CharacterMotion, ClimbsLowStepsButNotHighOnes) {
     PhysicsWorld w;
     AddFloor(w);
-    AddBox(w, {3, 0.1f, 0}, {2, 0.2f, 4});     // 0.2 high step at x 2..4
-    AddBox(w, {3, 0.25f, 10}, {2, 0.5f, 4});   // 0.5 high block at z = 10
+    AddBox(w, {3, 0.1f, 0}, {2, 0.2f, 4});    // 0.2 high step at x 2..4
+    AddBox(w, {3, 0.25f, 10}, {2, 0.5f, 4});  // 0.5 high block at z = 10
     ColliderHandle low = AddPawn(w, {0, 0.02f, 0});
     ColliderHandle high = AddPawn(w, {0, 0.02f, 10});
     for (int i = 0; i < 40; ++i) {

@@ -129,7 +129,7 @@ TEST(TriggerContacts, AMovingTriggerMeetsAStaticOne) {
 TEST(TriggerContacts, StaticSolidsAndTriggersDoNotTrigger) {
     PhysicsWorld w;
     ColliderHandle zone = AddBox(w, {0, 0, 0}, {2, 2, 2}, 0, true);
-    AddBox(w, {0.5f, 0, 0}, {1, 1, 1});        // level geometry inside the zone
+    AddBox(w, {0.5f, 0, 0}, {1, 1, 1});            // level geometry inside the zone
     AddBox(w, {-0.5f, 0, 0}, {1, 1, 1}, 0, true);  // another zone
     EXPECT_EQ(StepAndRead(w, zone), "");
 }
@@ -149,7 +149,8 @@ TEST(CollisionContacts, EnterOnceWhenAMoverTouches) {
         w.MoveCharacter(pawn, {0.1f, 0, 0});
         w.Step(kDt);
         for (const ContactEvent& e : w.events())
-            if (e.kind == ContactKind::CollisionEnter && (e.a == pawn || e.b == pawn) && (e.a == boxShape || e.b == boxShape))
+            if (e.kind == ContactKind::CollisionEnter && (e.a == pawn || e.b == pawn) &&
+                (e.a == boxShape || e.b == boxShape))
                 ++touches;
     }
     EXPECT_EQ(touches, 1);
@@ -182,7 +183,8 @@ TEST(CollisionContacts, WhoTakesPart) {
         w.Step(kDt);
         int enters = 0;
         for (const ContactEvent& e : w.events())
-            if (e.kind == ContactKind::CollisionEnter && ((e.a == pane && e.b == sensor) || (e.a == sensor && e.b == pane)))
+            if (e.kind == ContactKind::CollisionEnter &&
+                ((e.a == pane && e.b == sensor) || (e.a == sensor && e.b == pane)))
                 ++enters;
         EXPECT_EQ(enters, c.expectEnter ? 1 : 0);
         w.Step(kDt);

@@ -68,7 +68,9 @@ GameObject* Pawn(World& w, Vector3 feet) {
     return go;
 }
 
-size_t Count(const std::vector<std::string>& v, const std::string& s) { return size_t(std::count(v.begin(), v.end(), s)); }
+size_t Count(const std::vector<std::string>& v, const std::string& s) {
+    return size_t(std::count(v.begin(), v.end(), s));
+}
 
 TEST(PhysicsComponents, PawnWithTwoCollidersEntersStaysAndExitsOnce) {
     World w;
@@ -263,9 +265,8 @@ TEST(PhysicsComponents, MeshColliderPrimitivesAndTrianglesAreHit) {
     mesh->indices = {0, 1, 2};
     custom->AddComponent<MeshCollider>()->SetMesh(mesh);
     // A mesh asset named in content comes through the registered source.
-    MeshCollider::SetMeshSource([mesh](const GameObject&, const std::string& name) {
-        return name == "Ramp" ? mesh : nullptr;
-    });
+    MeshCollider::SetMeshSource(
+        [mesh](const GameObject&, const std::string& name) { return name == "Ramp" ? mesh : nullptr; });
     GameObject* asset = w.CreateGameObject("Asset");
     asset->transform()->SetPosition({0, 3, 60});
     asset->AddComponent<MeshCollider>()->sharedMesh = "Ramp";

@@ -84,11 +84,13 @@ TEST(OverlapSphere, FindsWhatItTouchesOnTheMask) {
     ColliderHandle wall = AddBox(w, {3, 1, 0}, {1, 2, 1}, 4);
     ColliderHandle zone = AddBox(w, {0, 1, 3}, {1, 2, 1}, 0, true);
 
-    auto has = [](const std::vector<ColliderHandle>& v, ColliderHandle c) { return std::find(v.begin(), v.end(), c) != v.end(); };
+    auto has = [](const std::vector<ColliderHandle>& v, ColliderHandle c) {
+        return std::find(v.begin(), v.end(), c) != v.end();
+    };
     auto feet = w.OverlapSphere({0, 0.1f, 0}, 0.2f, {kAllLayers, true});
     EXPECT_EQ(feet.size(), 1u);
     EXPECT_TRUE(has(feet, ground));
-    EXPECT_FALSE(w.CheckSphere({0, 0.3f, 0}, 0.2f));   // a gap of 0.1
+    EXPECT_FALSE(w.CheckSphere({0, 0.3f, 0}, 0.2f));  // a gap of 0.1
     EXPECT_FALSE(w.CheckSphere({0, 0.1f, 0}, 0.2f, {1 << 4, true}));
 
     auto wide = w.OverlapSphere({1.5f, 1, 1.5f}, 1.6f, {kAllLayers, true});

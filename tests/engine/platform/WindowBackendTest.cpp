@@ -95,7 +95,7 @@ TEST_F(WindowEvents, KeysByNameAndQuit) {
     struct Case {
         SDL_Keycode sym;
         const char* name;
-    } cases[] = {{SDLK_a, "a"},        {SDLK_SPACE, "space"}, {SDLK_LEFT, "left"},  {SDLK_LSHIFT, "shift"},
+    } cases[] = {{SDLK_a, "a"},        {SDLK_SPACE, "space"},   {SDLK_LEFT, "left"},     {SDLK_LSHIFT, "shift"},
                  {SDLK_RCTRL, "ctrl"}, {SDLK_ESCAPE, "escape"}, {SDLK_RETURN, "return"}, {SDLK_7, "7"}};
     for (const auto& c : cases) Push(Key(SDL_KEYDOWN, c.sym));
     Push(Key(SDL_KEYUP, SDLK_h));

@@ -42,7 +42,8 @@ TEST_F(FontLayout, AlignmentPlacesTextInsideTheRect) {
     struct Case {
         TextAlignH h;
         TextAlignV v;
-    } cases[] = {{TextAlignH::Left, TextAlignV::Top},      {TextAlignH::Center, TextAlignV::Middle},
+    } cases[] = {{TextAlignH::Left, TextAlignV::Top},
+                 {TextAlignH::Center, TextAlignV::Middle},
                  {TextAlignH::Right, TextAlignV::Bottom}};
     for (const auto& c : cases) {
         TextLayoutOptions o;

@@ -33,7 +33,8 @@ inline std::vector<uint8_t> SquareBuffer() {
     const uint16_t idx[] = {0, 1, 2, 0, 2, 3};
     std::vector<uint8_t> b(sizeof pos + sizeof nrm + sizeof uv + sizeof idx);
     size_t at = 0;
-    for (auto [p, n] : {std::pair<const void*, size_t>{pos, sizeof pos}, {nrm, sizeof nrm}, {uv, sizeof uv}, {idx, sizeof idx}}) {
+    for (auto [p, n] :
+         {std::pair<const void*, size_t>{pos, sizeof pos}, {nrm, sizeof nrm}, {uv, sizeof uv}, {idx, sizeof idx}}) {
         std::memcpy(b.data() + at, p, n);
         at += n;
     }
@@ -48,7 +49,8 @@ inline std::string SquareDocument(const std::string& uri, bool split) {
                                     {"attributes": {"POSITION": 0, "NORMAL": 1, "TEXCOORD_0": 2}, "indices": 5}])"
                               : R"([{"attributes": {"POSITION": 0, "NORMAL": 1, "TEXCOORD_0": 2}, "indices": 3}])";
     return R"({"asset": {"version": "2.0"},
-      "buffers": [{"uri": ")" + u + R"(", "byteLength": )" + std::to_string(buf.size()) + R"(}],
+      "buffers": [{"uri": ")" +
+           u + R"(", "byteLength": )" + std::to_string(buf.size()) + R"(}],
       "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 48}, {"buffer": 0, "byteOffset": 48, "byteLength": 48},
                       {"buffer": 0, "byteOffset": 96, "byteLength": 32}, {"buffer": 0, "byteOffset": 128, "byteLength": 12}],
       "accessors": [{"bufferView": 0, "componentType": 5126, "count": 4, "type": "VEC3"},
@@ -57,7 +59,8 @@ inline std::string SquareDocument(const std::string& uri, bool split) {
                     {"bufferView": 3, "componentType": 5123, "count": 6, "type": "SCALAR"},
                     {"bufferView": 3, "componentType": 5123, "count": 3, "type": "SCALAR"},
                     {"bufferView": 3, "byteOffset": 6, "componentType": 5123, "count": 3, "type": "SCALAR"}],
-      "meshes": [{"primitives": )" + prims + R"(}]})";
+      "meshes": [{"primitives": )" +
+           prims + R"(}]})";
 }
 
 }  // namespace gltf_fixture

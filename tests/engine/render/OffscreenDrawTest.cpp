@@ -202,7 +202,7 @@ TEST_F(OffscreenDraw, OverlayColourAlphaAndRotation) {
     device_.DrawQuad(q);
     PixelImage img = ReadPixels(kW, kH, true);
     const uint8_t* up = PixelFromBottom(img, 160, 160);
-    EXPECT_NEAR(up[0], 128, 12);  // half-transparent red over the dark background
+    EXPECT_NEAR(up[0], 128, 12);                       // half-transparent red over the dark background
     EXPECT_LT(PixelFromBottom(img, 110, 110)[0], 30);  // the unrotated end is empty
 }
 

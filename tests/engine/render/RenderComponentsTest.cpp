@@ -227,7 +227,8 @@ TEST(MeshAssets, GltfLoadsIntoThisWorldsAxes) {
     ASSERT_EQ(mesh->submeshes.size(), 2u);
     for (const auto& sub : mesh->submeshes) {
         ASSERT_EQ(sub.indices.size(), 3u);
-        for (const auto& v : sub.vertices) EXPECT_EQ(v.normal, Vector3::back());  // faced +Z there, faces the camera here
+        for (const auto& v : sub.vertices)
+            EXPECT_EQ(v.normal, Vector3::back());  // faced +Z there, faces the camera here
         // Front faces keep the engine's winding after the mirror.
         const auto& a = sub.vertices[sub.indices[0]];
         const auto& b = sub.vertices[sub.indices[1]];

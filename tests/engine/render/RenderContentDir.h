@@ -1,9 +1,9 @@
 #pragma once
 // A throw-away content folder with the asset root pointed at it.
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/Asset.h"
 

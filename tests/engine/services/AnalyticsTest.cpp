@@ -22,7 +22,11 @@ protected:
 TEST_F(AnalyticsTest, AnAppendAfterATornLineStartsAFreshOneAndReadersSkipTheTornOne) {
     const auto file = dir_ / LocalAnalytics::kFileName;
     std::filesystem::create_directories(dir_);
-    { std::ofstream(file, std::ios::binary) << R"({"name":"START_LEVEL_001"})" "\n" R"({"name":"WIN_LE)"; }
+    {
+        std::ofstream(file, std::ios::binary) << R"({"name":"START_LEVEL_001"})"
+                                                 "\n"
+                                                 R"({"name":"WIN_LE)";
+    }
     Services& hub = Start();
     hub.AnalyticsSdk().LogEvent("PLAY_LEVEL_002");
     EXPECT_EQ(ReadLines(file).size(), 3u);
@@ -100,7 +104,8 @@ TEST_F(AnalyticsTest, DependencyCheckCompletesOnAWorkerThread) {
 
 TEST_F(AnalyticsTest, AttributionReportsAreRecorded) {
     Services& hub = Start();
-    hub.Attribution().TrackAdRevenue({"local_mediation_sdk", 0.012, "USD", "local_network", "rewarded_video", "Default\"Rewarded"});
+    hub.Attribution().TrackAdRevenue(
+        {"local_mediation_sdk", 0.012, "USD", "local_network", "rewarded_video", "Default\"Rewarded"});
     const auto lines = ReadLines(dir_ / "ad_revenue.jsonl");
     ASSERT_EQ(lines.size(), 1u);
     const auto j = nlohmann::json::parse(lines[0]);

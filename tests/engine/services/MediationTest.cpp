@@ -11,18 +11,23 @@ using Events = std::vector<std::string>;
 // Records every ad event of the mediation SDK by a short name.
 void RecordAll(AdMediation& m, Events& out) {
     m.interstitial.ready.Subscribe([&](const AdInfo&) { out.push_back("inter.ready"); });
-    m.interstitial.loadFailed.Subscribe([&](const AdError& e) { out.push_back("inter.loadFailed " + std::to_string(e.code)); });
+    m.interstitial.loadFailed.Subscribe(
+        [&](const AdError& e) { out.push_back("inter.loadFailed " + std::to_string(e.code)); });
     m.interstitial.opened.Subscribe([&](const AdInfo&) { out.push_back("inter.opened"); });
     m.interstitial.closed.Subscribe([&](const AdInfo&) { out.push_back("inter.closed"); });
-    m.interstitial.showFailed.Subscribe([&](const AdError& e, const AdInfo&) { out.push_back("inter.showFailed " + std::to_string(e.code)); });
+    m.interstitial.showFailed.Subscribe(
+        [&](const AdError& e, const AdInfo&) { out.push_back("inter.showFailed " + std::to_string(e.code)); });
     m.rewarded.ready.Subscribe([&](const AdInfo&) { out.push_back("rv.ready"); });
-    m.rewarded.loadFailed.Subscribe([&](const AdError& e) { out.push_back("rv.loadFailed " + std::to_string(e.code)); });
+    m.rewarded.loadFailed.Subscribe(
+        [&](const AdError& e) { out.push_back("rv.loadFailed " + std::to_string(e.code)); });
     m.rewarded.opened.Subscribe([&](const AdInfo&) { out.push_back("rv.opened"); });
     m.rewarded.rewarded.Subscribe([&](const AdPlacement&, const AdInfo&) { out.push_back("rv.rewarded"); });
     m.rewarded.closed.Subscribe([&](const AdInfo&) { out.push_back("rv.closed"); });
-    m.rewarded.showFailed.Subscribe([&](const AdError& e, const AdInfo&) { out.push_back("rv.showFailed " + std::to_string(e.code)); });
+    m.rewarded.showFailed.Subscribe(
+        [&](const AdError& e, const AdInfo&) { out.push_back("rv.showFailed " + std::to_string(e.code)); });
     m.banner.loaded.Subscribe([&](const AdInfo&) { out.push_back("banner.loaded"); });
-    m.banner.loadFailed.Subscribe([&](const AdError& e) { out.push_back("banner.loadFailed " + std::to_string(e.code)); });
+    m.banner.loadFailed.Subscribe(
+        [&](const AdError& e) { out.push_back("banner.loadFailed " + std::to_string(e.code)); });
 }
 
 size_t Count(const Events& events, const std::string& name) { return std::count(events.begin(), events.end(), name); }
@@ -218,7 +223,8 @@ TEST_F(MediationTest, ShowWithoutAReadyAdFails) {
 TEST_F(MediationTest, ImpressionsCarryRevenueAndBannersShowWhereAsked) {
     Services& hub = Start([](ServiceSettings& s) { s.interstitialRevenue = 0.25; });
     std::vector<std::shared_ptr<const ImpressionData>> impressions;
-    hub.Mediation().impressionData.Subscribe([&](const std::shared_ptr<const ImpressionData>& d) { impressions.push_back(d); });
+    hub.Mediation().impressionData.Subscribe(
+        [&](const std::shared_ptr<const ImpressionData>& d) { impressions.push_back(d); });
     hub.Mediation().Init("key");
 
     hub.Mediation().LoadBanner(BannerSize::Banner, BannerPosition::Top);

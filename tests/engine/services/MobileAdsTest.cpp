@@ -24,9 +24,11 @@ protected:
     static void Record(AppOpenAd& ad, std::vector<std::string>& out) {
         ad.onAdFullScreenContentOpened.Subscribe([&] { out.push_back("opened"); });
         ad.onAdImpressionRecorded.Subscribe([&] { out.push_back("impression"); });
-        ad.onAdPaid.Subscribe([&](const AdValue& v) { out.push_back("paid " + std::to_string(v.valueMicros) + " " + v.currencyCode); });
+        ad.onAdPaid.Subscribe(
+            [&](const AdValue& v) { out.push_back("paid " + std::to_string(v.valueMicros) + " " + v.currencyCode); });
         ad.onAdFullScreenContentClosed.Subscribe([&] { out.push_back("closed"); });
-        ad.onAdFullScreenContentFailed.Subscribe([&](const MobileAdError& e) { out.push_back("failed " + std::to_string(e.code)); });
+        ad.onAdFullScreenContentFailed.Subscribe(
+            [&](const MobileAdError& e) { out.push_back("failed " + std::to_string(e.code)); });
     }
 };
 

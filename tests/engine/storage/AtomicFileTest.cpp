@@ -11,8 +11,8 @@
 
 using eng::AtomicFile;
 using eng::Log;
-using storage_test::ReadBytes;
 using storage_test::FileSizeLimit;
+using storage_test::ReadBytes;
 using storage_test::TempDir;
 
 namespace {

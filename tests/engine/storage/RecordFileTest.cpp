@@ -94,15 +94,12 @@ TEST(RecordFile, AMissingFileIsAbsentWithoutAnError) {
 TEST(RecordFile, FieldsFromANewerWriterAreIgnored) {
     // What a later build might write: a higher version, a field this build does
     // not know, and a value kind it has never seen.
-    const nlohmann::json newer = {{"format", "eng.record"},
-                                  {"version", RecordFile::kVersion + 1},
-                                  {"type", "Save"},
-                                  {"written", "2027-01-01"},
-                                  {"fields",
-                                   {{"mapActive", {0, 3}},
-                                    {"unlockedAt", {{"3", 1700000000}}},
-                                    {"bonus", 2.5},
-                                    {"extraList", {"a"}}}}};
+    const nlohmann::json newer = {
+        {"format", "eng.record"},
+        {"version", RecordFile::kVersion + 1},
+        {"type", "Save"},
+        {"written", "2027-01-01"},
+        {"fields", {{"mapActive", {0, 3}}, {"unlockedAt", {{"3", 1700000000}}}, {"bonus", 2.5}, {"extraList", {"a"}}}}};
     TempDir dir;
     const std::string path = dir.File("mapActive.vyr");
     WriteBytes(path, nlohmann::json::to_cbor(newer));

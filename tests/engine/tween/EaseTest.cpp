@@ -40,7 +40,8 @@ TEST(Ease, OutAndInOutMirrorTheInCurve) {
         for (float t = 0.0f; t <= 1.0f; t += 0.05f) {
             EXPECT_NEAR(Evaluate(f.out, t), 1.0f - Evaluate(f.in, 1.0f - t), 2e-3f) << Name(f.out) << " t=" << t;
             if (f.in == Ease::InBack) continue;  // its in-out form has its own overshoot
-            const float half = t < 0.5f ? 0.5f * Evaluate(f.in, 2.0f * t) : 1.0f - 0.5f * Evaluate(f.in, 2.0f - 2.0f * t);
+            const float half =
+                t < 0.5f ? 0.5f * Evaluate(f.in, 2.0f * t) : 1.0f - 0.5f * Evaluate(f.in, 2.0f - 2.0f * t);
             EXPECT_NEAR(Evaluate(f.inOut, t), half, 2e-3f) << Name(f.inOut) << " t=" << t;
         }
     }
@@ -52,11 +53,19 @@ TEST(Ease, CurvesHaveTheirKnownShapes) {
         float t, v;
     };
     const Case cases[] = {
-        {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},   {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::InQuart, 0.5f, 0.0625f},     {Ease::OutQuart, 0.5f, 0.9375f}, {Ease::InQuint, 0.5f, 0.03125f},
-        {Ease::InSine, 0.5f, 1.0f - std::cos(0.785398f)}, {Ease::InOutSine, 0.25f, 0.146447f},
-        {Ease::InExpo, 0.5f, 0.03125f},     {Ease::OutExpo, 0.5f, 0.96875f}, {Ease::InCirc, 0.6f, 0.2f},
-        {Ease::InOutQuad, 0.5f, 0.5f},      {Ease::InOutBack, 0.5f, 0.5f},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::OutQuart, 0.5f, 0.9375f},
+        {Ease::InQuint, 0.5f, 0.03125f},
+        {Ease::InSine, 0.5f, 1.0f - std::cos(0.785398f)},
+        {Ease::InOutSine, 0.25f, 0.146447f},
+        {Ease::InExpo, 0.5f, 0.03125f},
+        {Ease::OutExpo, 0.5f, 0.96875f},
+        {Ease::InCirc, 0.6f, 0.2f},
+        {Ease::InOutQuad, 0.5f, 0.5f},
+        {Ease::InOutBack, 0.5f, 0.5f},
     };
     for (const auto& c : cases) EXPECT_NEAR(Evaluate(c.e, c.t), c.v, 1e-4f) << Name(c.e) << " t=" << c.t;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/ImageTweens.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 
 using namespace eng;

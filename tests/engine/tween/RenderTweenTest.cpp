@@ -3,8 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/RenderTweens.h"
+#include "engine/tween/TweenAnimation.h"
 
 using namespace eng;
 

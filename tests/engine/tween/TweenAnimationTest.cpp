@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
@@ -17,8 +17,7 @@ namespace {
 // A throw-away content folder holding one template.
 class AnimationContent : public testing::Test {
 protected:
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("tween-anim-" + std::to_string(::getpid()));
+    std::filesystem::path root = std::filesystem::temp_directory_path() / ("tween-anim-" + std::to_string(::getpid()));
     World world;
 
     void SetUp() override {
@@ -34,8 +33,10 @@ protected:
     GameObject* Make(const std::string& extra = "", const std::string& onEnable = "Play") {
         std::ofstream(root / "templates" / "Lift.json") << R"({"name": "Lift", "components": [
             {"type": "TweenAnimation", "animationType": "LocalMove", "endValueV3": [4, 0, 0],
-             "duration": 1, "easeType": "Linear", "loops": -1, "loopType": "Yoyo")" + extra + R"(},
-            {"type": "TweenVisualManager", "onEnableBehaviour": ")" + onEnable + R"(", "onDisableBehaviour": "Pause"}]})";
+             "duration": 1, "easeType": "Linear", "loops": -1, "loopType": "Yoyo")" +
+                                                               extra + R"(},
+            {"type": "TweenVisualManager", "onEnableBehaviour": ")" +
+                                                               onEnable + R"(", "onDisableBehaviour": "Pause"}]})";
         AssetDatabase::Get().ClearCache();
         GameObject* go = Instantiate(AssetDatabase::Get().Load<Template>("Lift"));
         for (const auto& l : Log::Lines()) ADD_FAILURE() << l.text;

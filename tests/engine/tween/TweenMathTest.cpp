@@ -27,23 +27,24 @@ TEST(LoopTiming, MapsPlayingTimeToLoopAndPosition) {
         {1.0f, 2.0f, 1, LoopType::Restart, 0.5f, 0, false},
         {2.0f, 2.0f, 1, LoopType::Restart, 1.0f, 1, true},
         {9.0f, 2.0f, 1, LoopType::Restart, 1.0f, 1, true},
-        {0.5f, 1.0f, 0, LoopType::Restart, 0.5f, 0, false},   // 0 loops plays once
+        {0.5f, 1.0f, 0, LoopType::Restart, 0.5f, 0, false},  // 0 loops plays once
         {2.0f, 1.0f, 0, LoopType::Restart, 1.0f, 1, true},
         {2.25f, 1.0f, 3, LoopType::Restart, 0.25f, 2, false},
         {3.0f, 1.0f, 3, LoopType::Restart, 1.0f, 3, true},
-        {1.25f, 1.0f, 4, LoopType::Yoyo, 0.75f, 1, false},     // on the way back
+        {1.25f, 1.0f, 4, LoopType::Yoyo, 0.75f, 1, false},  // on the way back
         {2.25f, 1.0f, 4, LoopType::Yoyo, 0.25f, 2, false},
-        {4.0f, 1.0f, 4, LoopType::Yoyo, 0.0f, 4, true},         // even yoyo count ends at the start
-        {3.0f, 1.0f, 3, LoopType::Yoyo, 1.0f, 3, true},         // odd ends at the end
+        {4.0f, 1.0f, 4, LoopType::Yoyo, 0.0f, 4, true},  // even yoyo count ends at the start
+        {3.0f, 1.0f, 3, LoopType::Yoyo, 1.0f, 3, true},  // odd ends at the end
         {1000.5f, 1.0f, -1, LoopType::Restart, 0.5f, 1000, false},
         {1001.5f, 1.0f, -1, LoopType::Yoyo, 0.5f, 1001, false},
-        {0.0f, 0.0f, 1, LoopType::Restart, 1.0f, 1, true},     // zero length finishes at once at its end
+        {0.0f, 0.0f, 1, LoopType::Restart, 1.0f, 1, true},  // zero length finishes at once at its end
         {0.0f, 0.0f, 2, LoopType::Yoyo, 0.0f, 2, true},
         {-1.0f, 1.0f, 1, LoopType::Restart, 0.0f, 0, false},
     };
     for (const auto& c : cases) {
         const LoopPosition p = MapLoopTime(c.elapsed, c.duration, c.loops, c.type);
-        SCOPED_TRACE(testing::Message() << "elapsed " << c.elapsed << " duration " << c.duration << " loops " << c.loops);
+        SCOPED_TRACE(testing::Message() << "elapsed " << c.elapsed << " duration " << c.duration << " loops "
+                                        << c.loops);
         EXPECT_NEAR(p.t, c.t, 1e-4f);
         EXPECT_EQ(p.completedLoops, c.completed);
         EXPECT_EQ(p.finished, c.finished);

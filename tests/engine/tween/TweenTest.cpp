@@ -172,7 +172,7 @@ TEST_F(TweenWorld, KillByTargetStopsOrCompletesEveryTweenOfIt) {
     ExpectNear(t->localPosition(), where);
     EXPECT_EQ(completions, 0);
     EXPECT_NEAR(other->transform()->localScale().x, 3.0f, 1e-4f);  // another target's tween ran on
-    EXPECT_FALSE(kept.IsActive());                                  // and finished
+    EXPECT_FALSE(kept.IsActive());                                 // and finished
 
     // Killing with complete jumps to the end and runs the completion once.
     DOLocalMove(t, {9, 0, 0}, 1.0f).SetDelay(5.0f).OnComplete(Count());

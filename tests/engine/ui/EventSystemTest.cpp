@@ -50,14 +50,19 @@ public:
     int clicks = 0;
     int last = 0;
     void Count() { ++clicks; }
-    void CountBy(int n) { clicks += n; last = n; }
+    void CountBy(int n) {
+        clicks += n;
+        last = n;
+    }
 };
 
 // Registered on first use: several tests share the one registry.
 void RegisterClickCounter() {
     Registry& r = Registry::Get();
     if (!r.FirstTime("ClickCounter")) return;
-    r.Component<ClickCounter>("ClickCounter").Method("Count", &ClickCounter::Count).Method("CountBy", &ClickCounter::CountBy);
+    r.Component<ClickCounter>("ClickCounter")
+        .Method("Count", &ClickCounter::Count)
+        .Method("CountBy", &ClickCounter::CountBy);
 }
 
 class EventSystemTest : public UiFixture {
@@ -106,10 +111,9 @@ TEST_F(EventSystemTest, HitsTheTopMostRaycastTargetInCanvasAndSiblingOrder) {
         const char* hit;
     };
     const Case cases[] = {
-        {{750, 550}, "Overlay"},     {{20, 20}, "Child"},      {{120, 50}, "Front"},
-        {{60, 50}, "Front"},         {{250, 50}, "Back"},      {{350, 50}, "Back"},
-        {{450, 50}, "Back"},         {{550, 50}, "Back"},      {{650, 50}, "Back"},
-        {{750, 50}, "OwnGroup"},     {{25, 325}, "LaterBox"},  {{400, 300}, "Back"},
+        {{750, 550}, "Overlay"}, {{20, 20}, "Child"},     {{120, 50}, "Front"},    {{60, 50}, "Front"},
+        {{250, 50}, "Back"},     {{350, 50}, "Back"},     {{450, 50}, "Back"},     {{550, 50}, "Back"},
+        {{650, 50}, "Back"},     {{750, 50}, "OwnGroup"}, {{25, 325}, "LaterBox"}, {{400, 300}, "Back"},
         {{-5, 300}, "-"},
     };
     for (const Case& c : cases) EXPECT_EQ(HitAt(c.point), c.hit) << c.point.x << "," << c.point.y;
@@ -261,7 +265,8 @@ TEST_F(EventSystemTest, SeparateFingersKeepSeparatePresses) {
     script.At(nextFrame() + 2, InputEvent::PointerUp(1, {100, 100}));
     script.At(nextFrame() + 3, InputEvent::PointerUp(2, {600, 100}));
     Frames(5);
-    EXPECT_THAT(log, ElementsAre("Left down 1", "Right down 2", "Left up 1", "Left click 1", "Right up 2", "Right click 2"));
+    EXPECT_THAT(log,
+                ElementsAre("Left down 1", "Right down 2", "Left up 1", "Left click 1", "Right up 2", "Right click 2"));
 }
 
 }  // namespace

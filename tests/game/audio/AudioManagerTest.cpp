@@ -129,7 +129,8 @@ TEST(AudioManager, StoredMuteSettingsApplyAtStartOnlyForExactlyOne) {
         float music, sound;
         bool musicMuted, soundMuted;
     };
-    for (const Case c : {Case{1.0f, 0.0f, true, false}, Case{0.5f, 1.0f, false, true}, Case{0.0f, 0.0f, false, false}}) {
+    for (const Case c :
+         {Case{1.0f, 0.0f, true, false}, Case{0.5f, 1.0f, false, true}, Case{0.0f, 0.0f, false, false}}) {
         Rig r;
         Prefs::SAVEVOLUMEMUSIC = c.music;
         Prefs::SAVEVOLUMESOUND = c.sound;

@@ -67,7 +67,8 @@ TEST(DroneMovement, FliesAlongItsCameraWithoutGravity) {
         Vector3 perSecond;
     };
     const float down35 = std::sin(35 * Mathf::Deg2Rad), fwd35 = std::cos(35 * Mathf::Deg2Rad);
-    for (const Case& c : {Case{0, {0, 0, 15}}, Case{35, {0, -15 * down35, 15 * fwd35}}, Case{-15, {0, 15 * std::sin(15 * Mathf::Deg2Rad), 15 * std::cos(15 * Mathf::Deg2Rad)}}}) {
+    for (const Case& c : {Case{0, {0, 0, 15}}, Case{35, {0, -15 * down35, 15 * fwd35}},
+                          Case{-15, {0, 15 * std::sin(15 * Mathf::Deg2Rad), 15 * std::cos(15 * Mathf::Deg2Rad)}}}) {
         const Vector3 from = d->transform()->position();
         r.Fly(c.pitch, {0, 1}, 1.0f);
         ExpectNear(d->transform()->position() - from, c.perSecond, 0.3f);

@@ -61,10 +61,12 @@ struct CrashRig : PlayRig {
         Prefs::SAVE_DROP_HIDE_TUTORIALS = 1;
         hud->gameObject()->SetActive(true);
 
-        GameObject* p = Instantiate(AssetDatabase::Get().Load<Template>("Player"), Vector3{0, 0.6f, 4}, Quaternion::identity());
+        GameObject* p =
+            Instantiate(AssetDatabase::Get().Load<Template>("Player"), Vector3{0, 0.6f, 4}, Quaternion::identity());
         pm = p->GetComponent<PlayerMovement>();
         gc->playerMovement = pm;
-        GameObject* d = Instantiate(AssetDatabase::Get().Load<Template>("Drone"), Vector3{-3, 1.5f, 0}, Quaternion::identity());
+        GameObject* d =
+            Instantiate(AssetDatabase::Get().Load<Template>("Drone"), Vector3{-3, 1.5f, 0}, Quaternion::identity());
         drone = d->GetComponent<DroneMovement>();
         gc->droneMovement = drone;
         Frames(3);

@@ -2,8 +2,8 @@
 
 #include "../player/PlayRig.h"
 #include "engine/anim/Animator.h"
-#include "engine/nav/TargetFollower.h"
 #include "engine/nav/PathAgent.h"
+#include "engine/nav/TargetFollower.h"
 #include "game/enemies/BoxMoveEnemy.h"
 #include "game/enemies/ChangeTargetEnemy.h"
 #include "game/enemies/EnemyController.h"
@@ -117,8 +117,8 @@ TEST(EnemyController, OnlyTheChaserKillsOutsidePlay) {
         MonsterName mode;
         bool kills;
     };
-    for (Case c : {Case{MonsterName::CHASE, true}, Case{MonsterName::MOVE2POINT, false},
-                   Case{MonsterName::STANDSTILL, true}}) {
+    for (Case c :
+         {Case{MonsterName::CHASE, true}, Case{MonsterName::MOVE2POINT, false}, Case{MonsterName::STANDSTILL, true}}) {
         EnemyRig r("outside", c.mode);
         r.gc->inGame = false;
         r.MonsterAt({5, 0, 20});

@@ -14,7 +14,7 @@ using namespace playtest;
 
 namespace {
 constexpr float kHuntRange = 10.0f;
-}
+}  // namespace
 
 TEST(RevivePlacement, NoCheckpointOfMap1IsWithinHuntRangeOfWhereAMonsterWaits) {
     PlayRig r("revive-placement");

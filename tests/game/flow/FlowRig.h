@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "../DataDir.h"
 #include "../../support/OfferPanels.h"
+#include "../DataDir.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/content/Content.h"
 #include "engine/input/InputSystem.h"
@@ -94,7 +94,8 @@ struct FlowRig {
         gc = root->AddComponent<GameController>();
         gc->playerTemplate = AssetDatabase::Get().Load<Template>("Player");
         gc->droneTemplate = AssetDatabase::Get().Load<Template>("Drone");
-        if (!gc->playerTemplate || !gc->droneTemplate) ADD_FAILURE() << "pawn templates missing under " << FixtureRoot();
+        if (!gc->playerTemplate || !gc->droneTemplate)
+            ADD_FAILURE() << "pawn templates missing under " << FixtureRoot();
         gc->speedPlayer = 7.0f;
         for (int k = 0; k < 6; ++k) gc->theNumberOfItems.push_back({"kind" + std::to_string(k), 0, k, nullptr});
         gc->numberKeys = {{"key0", 0}, {"key1", 0}};

@@ -33,10 +33,10 @@ TEST(GameController, FreshPlayLoadsMap1AtStageZeroWithPawnsAtTheirSpawns) {
 
     r.gc->PlayGame();
 
-    for (int key : {int(Prefs::SAVE_ClickRemoteDroneFirst), int(Prefs::SAVE_ClickTeleDroneFirst),
-                    int(Prefs::SAVE_LEVEL_GAME), int(Prefs::SAVE_REMOTECONTROL), int(Prefs::SAVE_DRONECONTROL),
-                    int(Prefs::SAVE_DROP_HIDE_TUTORIALS), int(Prefs::SAVE_INTROGAME),
-                    int(Prefs::SAVE_DRONECONTROLFIRST)})
+    for (int key :
+         {int(Prefs::SAVE_ClickRemoteDroneFirst), int(Prefs::SAVE_ClickTeleDroneFirst), int(Prefs::SAVE_LEVEL_GAME),
+          int(Prefs::SAVE_REMOTECONTROL), int(Prefs::SAVE_DRONECONTROL), int(Prefs::SAVE_DROP_HIDE_TUTORIALS),
+          int(Prefs::SAVE_INTROGAME), int(Prefs::SAVE_DRONECONTROLFIRST)})
         EXPECT_EQ(key, 0);
     ASSERT_TRUE(r.map());
     EXPECT_EQ(r.map()->gameObject()->name, "Map1");
@@ -108,10 +108,8 @@ TEST(GameController, ASingleBatteryDoesNotSurviveAStartButAUsableDroneDoes) {
         FlowRig r("battery");
         Prefs::SAVE_LEVEL_GAME = c.stage;
         Prefs::SAVE_DRONECONTROL = c.stored;
-        if (c.newGame)
-            r.gc->PlayGame();
-        else
-            r.gc->LoadGame();
+        if (c.newGame) r.gc->PlayGame();
+        else r.gc->LoadGame();
         EXPECT_EQ(Prefs::SAVE_DRONECONTROL, c.expected) << "stage " << c.stage << " stored " << c.stored;
     }
 }

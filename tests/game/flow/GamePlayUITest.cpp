@@ -35,7 +35,8 @@ TEST(GamePlayUI, ShowingOnStageOneGrantsTheDroneAndResetsTheHud) {
     EXPECT_FLOAT_EQ(r.hud->selection->GetComponent<SelectionManager>()->distanceRaycast, 10.0f);
     EXPECT_FALSE(r.hud->panelNotClick->activeSelf());
     EXPECT_TRUE(r.hud->controls.floatingJoystick->enabled());
-    for (const auto* hidden : {&r.hud->boost.panelSpeed, &r.hud->adsInGame, &r.hud->speech.panelTextConditions, &r.hud->uIEndGame})
+    for (const auto* hidden :
+         {&r.hud->boost.panelSpeed, &r.hud->adsInGame, &r.hud->speech.panelTextConditions, &r.hud->uIEndGame})
         EXPECT_FALSE((*hidden)->activeSelf());
     for (const auto& group : r.hud->UIGame) EXPECT_TRUE(group->activeSelf());
     EXPECT_TRUE(r.hud->drone.btnChangeCamDrone->activeSelf());
@@ -122,7 +123,8 @@ TEST(GamePlayUI, StageCountersAreSetUpPerStage) {
         int icon;
         const char* text;
     };
-    for (Case c : {Case{0, 0, 2, "0"}, Case{1, 0, 2, "1"}, Case{1, 2, 3, "6"}, Case{2, 0, 4, "8"}, Case{3, 0, 5, "10"}}) {
+    for (Case c :
+         {Case{0, 0, 2, "0"}, Case{1, 0, 2, "1"}, Case{1, 2, 3, "6"}, Case{2, 0, 4, "8"}, Case{3, 0, 5, "10"}}) {
         FlowRig r("next-map");
         r.gc->PlayGame();
         for (int k = 0; k < 6; ++k) r.gc->theNumberOfItems[static_cast<size_t>(k)].number = 2 * k;

@@ -38,8 +38,8 @@ TEST(MapController, TheOpeningRunsItsSevenShotsInOneFramePlusTwentySeconds) {
         int camera;
         float blend;
     };
-    const Shot shots[] = {{1.0f, 1, 5.0f}, {6.0f, 2, 0.5f}, {6.5f, 3, 2.0f}, {8.5f, 4, 1.0f}, {9.5f, 5, 1.0f},
-                          {10.5f, 6, 2.0f}};
+    const Shot shots[] = {{1.0f, 1, 5.0f}, {6.0f, 2, 0.5f}, {6.5f, 3, 2.0f},
+                          {8.5f, 4, 1.0f}, {9.5f, 5, 1.0f}, {10.5f, 6, 2.0f}};
     float t = 0.0f;
     for (const Shot& s : shots) {
         r.Frames(static_cast<int>((s.startsAt - t) / dt), dt);

@@ -102,8 +102,8 @@ TEST(SavePosItem, EachKindRestoresItsOwnPartOfTheStartingState) {
         DataDir dir("savepos");
         Fixture f(c.kind, c.checkpoint);
         f.Activate();
-        const std::string what = "kind " + std::to_string(static_cast<int>(c.kind)) + " checkpoint " +
-                                 std::to_string(c.checkpoint);
+        const std::string what =
+            "kind " + std::to_string(static_cast<int>(c.kind)) + " checkpoint " + std::to_string(c.checkpoint);
         EXPECT_EQ(f.PosRestored(), c.pos) << what;
         EXPECT_EQ(f.RotRestored(), c.rot) << what;
         EXPECT_EQ(f.box->enabled(), c.collider) << what;
@@ -145,8 +145,8 @@ TEST(SavePosItem, TheRemoteAndTheBatteriesFollowTheDroneProgress) {
         bool shown;
     };
     const Case cases[] = {
-        {Item::REMOTECONTROL, 0, 0, true},  {Item::REMOTECONTROL, 1, 0, false}, {Item::BATTERIES, 1, 0, true},
-        {Item::BATTERIES, 1, 1, true},      {Item::BATTERIES, 1, 2, false},     {Item::BATTERIES, 0, 0, false},
+        {Item::REMOTECONTROL, 0, 0, true}, {Item::REMOTECONTROL, 1, 0, false}, {Item::BATTERIES, 1, 0, true},
+        {Item::BATTERIES, 1, 1, true},     {Item::BATTERIES, 1, 2, false},     {Item::BATTERIES, 0, 0, false},
     };
     for (const Case& c : cases) {
         DataDir dir("savepos-drone");

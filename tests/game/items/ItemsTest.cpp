@@ -42,7 +42,7 @@ TEST(Items, TwoLeafSlidingDoorOpensOnItsTimetable) {
     EXPECT_FALSE(r.Playing("OpenDoor"));
     r.Seconds(0.15f);
     EXPECT_TRUE(r.Playing("OpenDoor"));  // 0.5 s after the use
-    r.Seconds(0.9f);                      // 1.45 s: not moving yet
+    r.Seconds(0.9f);                     // 1.45 s: not moving yet
     ExpectNear(left->localPosition(), {0, 0, 0});
     ExpectNear(right->localPosition(), {1, 0, 0});
     r.Seconds(0.8f);  // halfway through the slide

@@ -193,8 +193,8 @@ TEST(BatteriesTrolley, TheSlotOffersItsRewardOnTheLastLoadOrWithBaterFirstOnTheF
         int held, toPlace;
         bool offered;
     };
-    const std::vector<Case> cases = {{false, 2, 2, false}, {false, 1, 1, true},  {true, 2, 2, true},
-                                     {true, 1, 2, true},   {true, 3, 2, false},  {true, 1, 1, false}};
+    const std::vector<Case> cases = {{false, 2, 2, false}, {false, 1, 1, true}, {true, 2, 2, true},
+                                     {true, 1, 2, true},   {true, 3, 2, false}, {true, 1, 1, false}};
     for (const Case& c : cases) {
         DriveRig r("offer");
         r.OffersDue(true);

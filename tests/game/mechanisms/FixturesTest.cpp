@@ -44,13 +44,13 @@ TEST(WallFall, OneCycleRunsRaisedShudderFallDownAndRise) {
         float y;
         float eps;
     } timeline[] = {
-        {4.9f, 0.0f, 1e-3f},    // raised (2 s wait, then 3 s held)
-        {5.5f, 0.0f, 1e-3f},    // shuddering in place
-        {6.5f, -1.5f, 0.1f},    // halfway down
-        {8.0f, -3.0f, 1e-3f},   // lowered
-        {9.25f, -1.5f, 0.1f},   // halfway up
-        {9.9f, 0.0f, 1e-3f},    // raised again: 7.5 s after the first cycle began
-        {14.0f, -1.5f, 0.1f},   // and the next fall comes on time
+        {4.9f, 0.0f, 1e-3f},   // raised (2 s wait, then 3 s held)
+        {5.5f, 0.0f, 1e-3f},   // shuddering in place
+        {6.5f, -1.5f, 0.1f},   // halfway down
+        {8.0f, -3.0f, 1e-3f},  // lowered
+        {9.25f, -1.5f, 0.1f},  // halfway up
+        {9.9f, 0.0f, 1e-3f},   // raised again: 7.5 s after the first cycle began
+        {14.0f, -1.5f, 0.1f},  // and the next fall comes on time
     };
     float now = 0;
     for (const auto& step : timeline) {

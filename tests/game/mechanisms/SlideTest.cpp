@@ -58,11 +58,13 @@ struct SlideRig : PlayRig {
         Prefs::SAVE_DROP_HIDE_TUTORIALS = 1;
         hud->gameObject()->SetActive(true);
 
-        GameObject* p = Instantiate(AssetDatabase::Get().Load<Template>("Player"), Vector3{0, 0, 0}, Quaternion::identity());
+        GameObject* p =
+            Instantiate(AssetDatabase::Get().Load<Template>("Player"), Vector3{0, 0, 0}, Quaternion::identity());
         pm = p->GetComponent<PlayerMovement>();
         pm->speed = 5;
         gc->playerMovement = pm;
-        GameObject* d = Instantiate(AssetDatabase::Get().Load<Template>("Drone"), Vector3{-3, 1.5f, 0}, Quaternion::identity());
+        GameObject* d =
+            Instantiate(AssetDatabase::Get().Load<Template>("Drone"), Vector3{-3, 1.5f, 0}, Quaternion::identity());
         drone = d->GetComponent<DroneMovement>();
         gc->droneMovement = drone;
         Frames(2);
@@ -235,9 +237,8 @@ TEST(StageAdvance, TheStartEventIsSentOncePerDevice) {
 TEST(Slide, TheRedSlideDropsThePlayerIntoTheSpikeZoneAtItsEnd) {
     SlideRig r("red");
     Slide* slide = r.MakeSlide(false, {{0, 1, 6}, {0, 1, 12}});
-    GameObject* spikes =
-        Instantiate(AssetDatabase::Get().Load<Template>("SpikeCutIn"), Vector3{0, 1, 12}, Quaternion::identity(),
-                    r.stage0->transform());
+    GameObject* spikes = Instantiate(AssetDatabase::Get().Load<Template>("SpikeCutIn"), Vector3{0, 1, 12},
+                                     Quaternion::identity(), r.stage0->transform());
     ASSERT_TRUE(spikes);
     slide->MoveWithSlide();
     r.Seconds(0.9f);

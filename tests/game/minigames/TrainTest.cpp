@@ -91,7 +91,7 @@ TEST(ControlTrain, GaugeColourFollowsItsScaleAtEachPhysicsStep) {
         float scale;
         std::shared_ptr<Texture> expected;
     };
-    const std::vector<Case> cases = {{0.0f, r.gauge.red},    {0.2f, r.gauge.red},   {0.21f, r.gauge.yellow},
+    const std::vector<Case> cases = {{0.0f, r.gauge.red},     {0.2f, r.gauge.red},   {0.21f, r.gauge.yellow},
                                      {0.79f, r.gauge.yellow}, {0.8f, r.gauge.green}, {1.0f, r.gauge.green},
                                      {1.3f, r.gauge.green},   {-0.1f, r.gauge.green}};
     for (const Case& c : cases) {

@@ -94,10 +94,8 @@ TEST(HudControls, WheelOverlayCloseAndExitTagTheWheelAndGiveTheViewBack) {
         r.puzzleCam->SetActive(true);
         ActiveSteeringWheelUI(r.hud->controls, r.wheel3d, r.puzzleCam, true);
         r.wheelUi->transform()->SetLocalEulerAngles({0, 0, 40});
-        if (exitButton)
-            ExitSteeringWheelUI(r.hud->controls);
-        else
-            ActiveSteeringWheelUI(r.hud->controls, nullptr, nullptr, false);
+        if (exitButton) ExitSteeringWheelUI(r.hud->controls);
+        else ActiveSteeringWheelUI(r.hud->controls, nullptr, nullptr, false);
         EXPECT_FALSE(r.wheelUi->gameObject()->activeSelf());
         EXPECT_FALSE(r.hud->controls.exitBtnExitSteering->activeSelf());
         EXPECT_EQ(r.wheel3d->gameObject()->tag(), exitButton ? "Items" : "Untagged");
@@ -146,7 +144,7 @@ TEST(HudControls, LockButtonsTurnTheLockAndLeaveTheOverlay) {
     pm->setCamControl->SetCamTargetFalse();
     out->OnPointerDown(e);
     EXPECT_TRUE(r.hud->controls.lookCircle->activeSelf());  // the press only checks
-    out->OnUpdateSelected(sel);                    // held on a later frame: leave
+    out->OnUpdateSelected(sel);                             // held on a later frame: leave
     EXPECT_FALSE(cam->activeSelf());
     EXPECT_FALSE(r.hud->controls.lookCircle->activeSelf());
     EXPECT_TRUE(pm->setCamControl->camTarget->gameObject()->activeSelf());

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../DataDir.h"
 #include "../../support/OfferPanels.h"
+#include "../DataDir.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
@@ -50,9 +50,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The effect table; "Step" must sit at entry 7.
 inline const std::vector<std::string>& EffectNames() {
     static const std::vector<std::string> names = {
-        "PickKey", "OpenDoor",   "OpenDoorKey",  "NotOpenDoorKey", "OpenDoorNotKey", "Jump", "Wipers",
-        "Step",    "MoveEvelator", "BrokenGlass", "RotLockCircle", "Slide", "ColliderItem", "MoveSlide",
-        "SpikeAttackPlayer", "DragDrawer"};
+        "PickKey",      "OpenDoor",  "OpenDoorKey",       "NotOpenDoorKey", "OpenDoorNotKey", "Jump",
+        "Wipers",       "Step",      "MoveEvelator",      "BrokenGlass",    "RotLockCircle",  "Slide",
+        "ColliderItem", "MoveSlide", "SpikeAttackPlayer", "DragDrawer"};
     return names;
 }
 

@@ -62,10 +62,8 @@ TEST(PlayerMovement, JumpNeedsGroundAndAJumpHeight) {
         pm->jumpHeight = c.jumpHeight;
         pm->velocity = {0, -40, 0};
         pm->Jump();
-        if (c.jumps)
-            EXPECT_NEAR(pm->velocity.y, std::sqrt(40.0f), 1e-4f) << c.what;
-        else
-            EXPECT_FLOAT_EQ(pm->velocity.y, -40.0f) << c.what;
+        if (c.jumps) EXPECT_NEAR(pm->velocity.y, std::sqrt(40.0f), 1e-4f) << c.what;
+        else EXPECT_FLOAT_EQ(pm->velocity.y, -40.0f) << c.what;
         EXPECT_EQ(r.Playing("Jump"), c.jumps) << c.what;
     }
 }

@@ -2,8 +2,8 @@
 
 #include "PlayRig.h"
 #include "engine/content/Content.h"
-#include "engine/nav/TargetFollower.h"
 #include "engine/nav/PathAgent.h"
+#include "engine/nav/TargetFollower.h"
 #include "game/enemies/EnemyController.h"
 #include "game/items/Items.h"
 #include "game/player/CameraShake.h"
@@ -79,16 +79,15 @@ TEST(Templates, MonsterAndItemsAreWired) {
         StatusItem status;
         TypeButton button;
     };
-    for (Case c : {Case{"Key", StatusItem::PICK, TypeButton::NONE},
-                   Case{"KeyDoor", StatusItem::ANIM, TypeButton::ButtonKeyDoor},
-                   Case{"ButtonDoor", StatusItem::ANIM, TypeButton::ButtonNotKeyDoor},
-                   Case{"SlidingDoor", StatusItem::ANIM, TypeButton::ButtonNotKeyDoor},
-                   Case{"RemoteControl", StatusItem::PICK, TypeButton::NONE},
-                   Case{"Battery", StatusItem::PICK, TypeButton::NONE},
-                   Case{"StickPenDoor", StatusItem::PICK, TypeButton::NONE},
-                   Case{"Egg", StatusItem::ANIM, TypeButton::ButtonNotKeyDoor},
-                   Case{"SteeringWheel", StatusItem::RELEASE, TypeButton::NONE},
-                   Case{"Lift", StatusItem::ANIM, TypeButton::ButtonElevator}}) {
+    for (Case c :
+         {Case{"Key", StatusItem::PICK, TypeButton::NONE}, Case{"KeyDoor", StatusItem::ANIM, TypeButton::ButtonKeyDoor},
+          Case{"ButtonDoor", StatusItem::ANIM, TypeButton::ButtonNotKeyDoor},
+          Case{"SlidingDoor", StatusItem::ANIM, TypeButton::ButtonNotKeyDoor},
+          Case{"RemoteControl", StatusItem::PICK, TypeButton::NONE},
+          Case{"Battery", StatusItem::PICK, TypeButton::NONE}, Case{"StickPenDoor", StatusItem::PICK, TypeButton::NONE},
+          Case{"Egg", StatusItem::ANIM, TypeButton::ButtonNotKeyDoor},
+          Case{"SteeringWheel", StatusItem::RELEASE, TypeButton::NONE},
+          Case{"Lift", StatusItem::ANIM, TypeButton::ButtonElevator}}) {
         GameObject* go = Instantiate(Load(c.name), Vector3{0, 0, 0}, Quaternion::identity());
         ASSERT_TRUE(go) << c.name;
         Items* item = go->GetComponentInChildren<Items>();

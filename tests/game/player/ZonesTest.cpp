@@ -164,7 +164,7 @@ TEST(AddForce, ThePlayerKnocksItNorthAndTheDroneAwayFromThePlayer) {
     };
     const Vector3 block{3, 1, 4};
     const Case cases[] = {
-        {true, false, pm->controller.get(), {0, 0, 2}},  // velocity change of `force` along +z
+        {true, false, pm->controller.get(), {0, 0, 2}},                          // velocity change of `force` along +z
         {false, true, droneCollider, (block - Vector3{0, 0, 0}) * 2.0f * 0.5f},  // impulse / mass 2
         {false, false, pm->controller.get(), {0, 0, 0}},
         {false, true, pm->controller.get(), {0, 0, 0}},

@@ -2,13 +2,13 @@
 
 #include <fstream>
 
+#include <sqlite3.h>
 #include "../../engine/storage/FileSizeLimit.h"
 #include "../DataDir.h"
-#include <sqlite3.h>
-#include "game/storage/SaveStatus.h"
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/storage/Prefs.h"
+#include "game/storage/SaveStatus.h"
 
 using namespace game;
 
@@ -39,9 +39,7 @@ TEST(Prefs, ADamagedStoreIsKeptAsideAndTheGameStartsWithDefaults) {
     Prefs::LEVEL = 3;
     const std::string file = Prefs::Store().path();
     dir.Restart();
-    {
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << "this is not a database at all, just junk bytes";
-    }
+    { std::ofstream(file, std::ios::binary | std::ios::trunc) << "this is not a database at all, just junk bytes"; }
     std::filesystem::remove(file + "-wal");
     std::filesystem::remove(file + "-shm");
     eng::Log::Clear();

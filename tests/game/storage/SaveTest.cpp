@@ -4,11 +4,11 @@
 
 #include "../../engine/storage/FileSizeLimit.h"
 #include "../DataDir.h"
-#include "game/flow/GameManager.h"
-#include "game/storage/SaveStatus.h"
 #include "engine/core/Log.h"
+#include "game/flow/GameManager.h"
 #include "game/storage/PreConsts.h"
 #include "game/storage/Save.h"
+#include "game/storage/SaveStatus.h"
 
 using namespace game;
 

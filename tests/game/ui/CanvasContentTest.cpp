@@ -1,23 +1,23 @@
 #include <gtest/gtest.h>
 
+#include "../../engine/storage/FileSizeLimit.h"
 #include "../DataDir.h"
 #include "ScreenRig.h"
 #include "engine/content/Content.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
+#include "game/storage/Prefs.h"
 #include "game/ui/AnimRewards.h"
 #include "game/ui/ChooseChapter.h"
 #include "game/ui/GamePlayUI.h"
 #include "game/ui/HomeUI.h"
+#include "game/ui/ItemRewardsPopup.h"
 #include "game/ui/LoseUI.h"
 #include "game/ui/PausePopup.h"
-#include "game/ui/ItemRewardsPopup.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/SaveNotice.h"
-#include "../../engine/storage/FileSizeLimit.h"
-#include "engine/ui/Text.h"
-#include "game/storage/Prefs.h"
 #include "game/ui/SettingsPopup.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WinUI.h"
@@ -58,8 +58,7 @@ TEST(CanvasContent, ShippedCanvasIsWiredEndToEnd) {
     ASSERT_NE(pm, nullptr);
     ASSERT_TRUE(pm->pausePopup && pm->settingsPopup);
     ASSERT_TRUE(pm->pausePopup->pauseButton);
-    EXPECT_EQ(pm->pausePopup->pauseButton->gameObject()->transform()->parent()->parent(),
-              ui->gamePlay->transform());
+    EXPECT_EQ(pm->pausePopup->pauseButton->gameObject()->transform()->parent()->parent(), ui->gamePlay->transform());
 
     ASSERT_TRUE(pm->settingsPopup->objectMain);
     // The settings box comes back to full size every time the popup opens.
@@ -78,9 +77,14 @@ TEST(CanvasContent, ShippedCanvasIsWiredEndToEnd) {
     ItemRewardsPopup* offers = pm->itemRewardsPopup.get();
     ASSERT_TRUE(offers);
     ASSERT_EQ(offers->popupRewards.size(), 34u);
-    const std::pair<size_t, const char*> places[] = {{0, "Battery1"}, {5, "BouncingCushion"}, {7, "PressButtonByDroneJumpBoard"},
-                                                     {10, "PressButtonByDroneCloud"}, {19, "TrolleyBatteries"},
-                                                     {23, "Flower"}, {31, "LockCircle"}, {32, "Drawers"}};
+    const std::pair<size_t, const char*> places[] = {{0, "Battery1"},
+                                                     {5, "BouncingCushion"},
+                                                     {7, "PressButtonByDroneJumpBoard"},
+                                                     {10, "PressButtonByDroneCloud"},
+                                                     {19, "TrolleyBatteries"},
+                                                     {23, "Flower"},
+                                                     {31, "LockCircle"},
+                                                     {32, "Drawers"}};
     for (const auto& [index, name] : places) EXPECT_EQ(offers->popupRewards[index].namePopup, name) << index;
     for (const auto& record : offers->popupRewards) EXPECT_TRUE(record.popup) << record.namePopup;
     offers->namePop = "Stick";

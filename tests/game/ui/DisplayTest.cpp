@@ -2,11 +2,11 @@
 
 #include "ScreenRig.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Text.h"
-#include "game/ui/ScrollTexture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ui/AnimRewards.h"
 #include "game/ui/IntroUI.h"
+#include "game/ui/ScrollTexture.h"
 #include "game/ui/TypewritterEffectNew.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WinUI.h"
@@ -21,9 +21,9 @@ TEST(Typewriter, RevealsCharactersByAccumulatedTime) {
         std::vector<std::string> shownPerFrame;
     };
     const Case cases[] = {
-        {0.0f, 0.016f, {"Run!", "Run!"}},           // no interval: all at once
-        {0.1f, 0.25f, {"Ru", "Run!", "Run!"}},       // several characters in one frame
-        {0.5f, 0.25f, {"", "R", "R", "Ru"}},         // carries the remainder over
+        {0.0f, 0.016f, {"Run!", "Run!"}},       // no interval: all at once
+        {0.1f, 0.25f, {"Ru", "Run!", "Run!"}},  // several characters in one frame
+        {0.5f, 0.25f, {"", "R", "R", "Ru"}},    // carries the remainder over
     };
     for (const Case& c : cases) {
         World w;

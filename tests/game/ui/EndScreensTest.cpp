@@ -44,8 +44,8 @@ TEST(EndScreens, EachScreenReportsItsOwnNumber) {
         UIControl* screen;
         std::string lose, win;
     };
-    for (const Case& c : {Case{lose, "LOSE_LEVEL_003", ""}, Case{win, "", "WIN_LEVEL_002"},
-                          Case{full, "", "WIN_LEVEL_003"}}) {
+    for (const Case& c :
+         {Case{lose, "LOSE_LEVEL_003", ""}, Case{win, "", "WIN_LEVEL_002"}, Case{full, "", "WIN_LEVEL_003"}}) {
         Log::Clear();
         c.screen->Show(true);
         const auto loses = LoggedWith("LOSE_LEVEL_");

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "../DataDir.h"
 #include "../../support/OfferPanels.h"
+#include "../DataDir.h"
 #include "ScreenRig.h"
 #include "engine/render/Light.h"
 #include "game/ui/GamePlayUI.h"
