@@ -77,14 +77,11 @@ void SharpThornControl::ActiveSharpThornRed() {
 
 void SharpThornControl::SharpThornImgRedPokeAnyTime() { m_corThornImageRed = StartCoroutine(IeWarningSequence()); }
 
-// A refill hands over to a fresh sequence, which strikes at once.
+// A refill strikes at once, without the wait between groups (the same as
+// handing over to a fresh sequence, without making one).
 Sequence SharpThornControl::IeWarningSequence() {
     for (;;) {
-        if (m_lstSharpThornCurrent.empty()) {
-            AddLstThornCurrent();
-            m_corThornImageRed = StartCoroutine(IeWarningSequence());
-            co_return;
-        }
+        if (m_lstSharpThornCurrent.empty()) AddLstThornCurrent();
         ActiveSharpThornImgRed();
         co_await WaitSeconds{kBetweenGroups};
     }
@@ -105,9 +102,9 @@ Sequence SharpThornControl::IeRedSequence() {
     m_countPlayThornRed += 1;
     for (;;) {
         if (m_lstSharpThornCurrent.empty()) {
+            // A refill counts as a fresh run and strikes at once.
             AddLstThornCurrent();
-            m_corThornRed = StartCoroutine(IeRedSequence());
-            co_return;
+            m_countPlayThornRed += 1;
         }
         ActiveSharpThornRed();
         co_await WaitSeconds{kBetweenGroups};
