@@ -27,22 +27,10 @@ void BoxColliderJester::OnTriggerEnter(Collider& other) {
 }
 
 Sequence BoxColliderJester::IeCatchPlayer() {
-    if (auto* sphere = gameObject()->GetComponent<SphereCollider>()) sphere->SetEnabled(false);
-    if (cam) {
-        cam->SetActive(true);
-        if (auto* shake = cam->GetComponent<CameraShake>()) shake->ShakeCamera(false);
-    }
-    if (UIManager::ins && UIManager::ins->gamePlay) UIManager::ins->gamePlay->DisableJoyStickEndGame();
-    GameController* gc = GameController::ins;
-    if (gc && gc->playerMovement && gc->playerMovement->setCamControl)
-        gc->playerMovement->setCamControl->SetCamTargetFalse();
-    if (anim) {
-        anim->SetBool("Run", false);
-        anim->Play("Attack");
-    }
+    kangaroo::CatchOpening(gameObject(), cam.get());
+    kangaroo::PlayAttack(anim.get());
     co_await WaitSeconds{kCatchTime};
-    if (cam) cam->SetActive(false);
-    kangaroo::LoseEnding();
+    kangaroo::CatchEnding(cam.get());
 }
 
 void BoxColliderJester::AudioAttack1Jester() { kangaroo::PlaySound("AttackJester"); }

@@ -38,30 +38,15 @@ void BoxCollierPlayerKangaroo::StopKangaroo() {
     k->transform()->SetLocalRotation(Quaternion::identity());
     if (k->body) k->body->SetLocalRotation(Quaternion::identity());
     k->SetEnabled(false);
-    if (k->anim) {
-        k->anim->SetBool("Run", false);
-        k->anim->Play("Attack");
-    }
+    kangaroo::PlayAttack(k->anim.get());
 }
 
 Sequence BoxCollierPlayerKangaroo::IeCatchPlayer() {
-    if (auto* sphere = gameObject()->GetComponent<SphereCollider>()) sphere->SetEnabled(false);
-    if (cam) {
-        cam->SetActive(true);
-        if (auto* shake = cam->GetComponent<CameraShake>()) shake->ShakeCamera(false);
-    }
-    if (UIManager::ins && UIManager::ins->gamePlay) UIManager::ins->gamePlay->DisableJoyStickEndGame();
-    GameController* gc = GameController::ins;
-    if (gc && gc->playerMovement && gc->playerMovement->setCamControl)
-        gc->playerMovement->setCamControl->SetCamTargetFalse();
+    kangaroo::CatchOpening(gameObject(), cam.get());
     StopKangaroo();
-    if (anim) {
-        anim->SetBool("Run", false);
-        anim->Play("Attack");
-    }
+    kangaroo::PlayAttack(anim.get());
     co_await WaitSeconds{kCatchTime};
-    if (cam) cam->SetActive(false);
-    kangaroo::LoseEnding();
+    kangaroo::CatchEnding(cam.get());
 }
 
 void RegisterBoxCollierPlayerKangaroo(Registry& r) {

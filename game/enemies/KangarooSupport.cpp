@@ -4,12 +4,15 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/flow/GameController.h"
 #include "game/flow/MapController.h"
+#include "game/player/CameraShake.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/SetCamControl.h"
+#include "game/ui/GamePlayUI.h"
 #include "game/ui/UIManager.h"
 
 namespace game::kangaroo {
@@ -83,6 +86,29 @@ Tween HopTo(Transform* self, const Transform* point, Animator* anim, bool runOff
         .OnComplete([animRef, runOffAtEnd] {
             if (runOffAtEnd && animRef) animRef->SetBool("Run", false);
         });
+}
+
+void CatchOpening(GameObject* zone, GameObject* cam) {
+    if (auto* sphere = zone->GetComponent<SphereCollider>()) sphere->SetEnabled(false);
+    if (cam) {
+        cam->SetActive(true);
+        if (auto* shake = cam->GetComponent<CameraShake>()) shake->ShakeCamera(false);
+    }
+    if (UIManager::ins && UIManager::ins->gamePlay) UIManager::ins->gamePlay->DisableJoyStickEndGame();
+    GameController* gc = GameController::ins;
+    if (gc && gc->playerMovement && gc->playerMovement->setCamControl)
+        gc->playerMovement->setCamControl->SetCamTargetFalse();
+}
+
+void PlayAttack(Animator* anim) {
+    if (!anim) return;
+    anim->SetBool("Run", false);
+    anim->Play("Attack");
+}
+
+void CatchEnding(GameObject* cam) {
+    if (cam) cam->SetActive(false);
+    LoseEnding();
 }
 
 }  // namespace game::kangaroo

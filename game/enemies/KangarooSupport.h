@@ -20,6 +20,13 @@ void CutInOn(GameObject* cam);
 void CutInOff(GameObject* cam);
 // Lose screen, out of play, and the map root off (which ends every sequence in it).
 void LoseEnding();
+// A catch zone's first steps: its sphere off (one catch), the shaking kill camera on,
+// the joystick locked and the view taken from the player.
+void CatchOpening(GameObject* zone, GameObject* cam);
+// "Run" off and the strike.
+void PlayAttack(Animator* anim);
+// After the catch's hold: the kill camera off and the lose ending.
+void CatchEnding(GameObject* cam);
 void PlaySound(const char* name);
 void StopSound(const char* name);
 

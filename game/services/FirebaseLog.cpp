@@ -44,12 +44,6 @@ void FirebaseLog::LogStageStart() {
     LogEvent(name);
 }
 
-void FirebaseLog::LogStageAdvance() {
-    LogEvent(Numbered(PreConsts::FB_WIN_LEVEL, Prefs::SAVE_LEVEL_GAME + 1));
-    Prefs::SAVE_LEVEL_GAME = Prefs::SAVE_LEVEL_GAME + 1;
-    LogStageEntry(Prefs::SAVE_LEVEL_GAME + 1);
-}
-
 void FirebaseLog::LogEventOnce(const IntPref& key) {
     if (key != 0) return;
     LogEvent(key.key());

@@ -26,10 +26,6 @@ public:
     // A stage is entered: "PLAY_LEVEL_00<n>", then the stage's start event the
     // first time this installation enters it.
     void LogStageEntry(int n);
-    // A stage end inside a map: the win event of the stage, the stage index
-    // advanced, then the entry report of the new stage. The caller refreshes
-    // the HUD.
-    void LogStageAdvance();
     // Sends the event named like `key` only while the key reads 0, then sets it.
     void LogEventOnce(const IntPref& key);
     // A reward popup named `name` was shown.

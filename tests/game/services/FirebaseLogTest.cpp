@@ -49,19 +49,6 @@ TEST(FirebaseLog, EachStageStartIsSentOncePerInstallation) {
     EXPECT_TRUE(Log::Contains("PLAY_LEVEL_001"));  // each name is also logged
 }
 
-TEST(FirebaseLog, StageAdvanceSendsWinThenTheNextStageEntry) {
-    AnalyticsRig r("fb-stage-advance");
-    Prefs::SAVE_LEVEL_GAME = 1;
-    r.log->LogStageAdvance();
-    EXPECT_EQ(Prefs::SAVE_LEVEL_GAME, 2);
-    EXPECT_EQ(r.Take(), (Names{"WIN_LEVEL_002", "PLAY_LEVEL_003", "START_LEVEL_003"}));
-
-    // Stage 3 was started before: no second start event.
-    Prefs::SAVE_LEVEL_GAME = 1;
-    r.log->LogStageAdvance();
-    EXPECT_EQ(r.Take(), (Names{"WIN_LEVEL_002", "PLAY_LEVEL_003"}));
-}
-
 TEST(FirebaseLog, OnlyTheFirstTwentyPopupsAreCounted) {
     AnalyticsRig r("fb-popups");
     for (int i = 1; i <= 20; ++i) {
