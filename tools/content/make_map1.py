@@ -82,9 +82,18 @@ HEADER = """// The first map: four stages in a row, each under its own root, wit
 """
 
 
+def stage_root(st):
+    """A stage's root carries its own navigation mesh: stages start switched off
+    and come on one after another, and a mesh bakes when its root first comes on,
+    so a stage reached by playing through has its floor baked as it then stands."""
+    root = st.build()
+    root.setdefault("components", []).append({"type": "NavMeshSurface"})
+    return root
+
+
 def main():
-    tpl = {"name": "Map1", "components": [controller(), {"type": "NavMeshSurface"}],
-           "children": [st.build() for st in STAGES] + [points(), map1_stage0.cameras()]}
+    tpl = {"name": "Map1", "components": [controller()],
+           "children": [stage_root(st) for st in STAGES] + [points(), map1_stage0.cameras()]}
     text = HEADER + json.dumps(tpl, indent=1) + "\n"
     root = os.path.join(os.path.dirname(__file__), "..", "..")
     out = os.path.join(root, "content", "templates", "maps", "Map1.json")

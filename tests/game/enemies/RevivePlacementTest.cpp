@@ -31,7 +31,8 @@ TEST(RevivePlacement, NoCheckpointOfMap1IsWithinHuntRangeOfWhereAMonsterWaits) {
         if (monsters.empty()) continue;
         // The stage's walkable floor as it stands when built: every gate shut.
         stage->SetActive(true);
-        auto* surface = stage->AddComponent<NavMeshSurface>();
+        auto* surface = stage->GetComponent<NavMeshSurface>();
+        ASSERT_TRUE(surface) << "each stage has its own navigation mesh";
         ASSERT_TRUE(surface->Bake());
         for (EnemyController* e : monsters) {
             std::vector<Vector3> waits;
