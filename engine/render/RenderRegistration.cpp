@@ -16,6 +16,7 @@ void RegisterLight(Registry& r);
 void RegisterRenderSettings(Registry& r);
 void RegisterHighlightEffect(Registry& r);
 void RegisterScreenFilter(Registry& r);
+void RegisterParticleEmitter(Registry& r);
 
 void RegisterRenderTypes(Registry& r) {
     if (!r.FirstTime("render types")) return;
@@ -31,6 +32,7 @@ void RegisterRenderTypes(Registry& r) {
     RegisterRenderSettings(r);
     RegisterHighlightEffect(r);
     RegisterScreenFilter(r);
+    RegisterParticleEmitter(r);
 }
 
 }  // namespace eng

@@ -14,6 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticlePass.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenFilter.h"
@@ -64,6 +65,7 @@ void SplitAnchor(TextAnchor a, gl::TextAlignH& h, gl::TextAlignV& v) {
 struct SceneRenderer::Impl {
     gl::GlDevice device;
     gl::Framebuffer sceneTarget;
+    ParticlePass particles;
     std::unordered_map<int, std::unique_ptr<gl::GpuMesh>> primitives;
     struct MeshCopy {
         std::shared_ptr<Mesh> asset;  // null: the name did not load
@@ -257,6 +259,7 @@ SceneRenderer::~SceneRenderer() = default;
 
 bool SceneRenderer::Init(std::string* error) {
     if (!impl_->device.Init(error)) return false;
+    if (!impl_->particles.Init(error)) return false;
     impl_->ready = true;
     return true;
 }
@@ -312,6 +315,8 @@ void SceneRenderer::RenderWorld(World& world, const CameraView& view, int width,
     d.stats.meshDraws = int(d.opaque.size() + d.transparent.size());
     for (const MeshDraw& m : d.transparent) d.stats.spriteDraws += m.surface.unlit ? 1 : 0;
     d.stats.meshDraws -= d.stats.spriteDraws;
+    // Last in the scene: particles test against every mesh's depth and write none.
+    d.stats.particles = d.particles.Draw(world, scene, view, [&d](const Texture* t) { return d.Of(t); });
 
     if (filtered) {
         gl::Framebuffer::BindDefault(width, height);

@@ -44,6 +44,7 @@ struct RenderStats {
     int meshDraws = 0;
     int spriteDraws = 0;
     int overlayDraws = 0;
+    int particles = 0;
 };
 
 class SceneRenderer {

@@ -11,6 +11,7 @@
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ScreenFilter.h"
@@ -89,6 +90,33 @@ TEST_F(SceneRendering, DrawsOnlyActiveEnabledRenderers) {
     Log::Clear();
     EXPECT_LT(Centre(Frame())[0], 10);
     EXPECT_TRUE(Log::Contains("Teapot"));
+}
+
+TEST_F(SceneRendering, ParticlesFaceTheCameraAndHideBehindMeshes) {
+    GameObject* go = world_.CreateGameObject("Spray");
+    go->SetActive(false);
+    auto* spray = go->AddComponent<ParticleEmitter>();
+    spray->burstCount = 40;
+    spray->rateOverTime = 0;
+    spray->startSpeed = {0, 0};
+    spray->shapeRadius = 0.3f;
+    spray->startSize = spray->endSize = 0.6f;
+    spray->startColor = spray->endColor = Color::red();
+    go->SetActive(true);
+    // Seen edge-on a flat quad would vanish: the view turned sideways still sees the puffs.
+    view_.position = {-4, 0, 0};
+    view_.rotation = Quaternion::Euler(0, 90, 0);
+    EXPECT_GT(Centre(Frame())[0], 150);
+    EXPECT_EQ(renderer_.stats().particles, 40);
+
+    Cube({-2, 0, 0}, Solid("Blue", Color::blue()));
+    const uint8_t* hidden = Centre(Frame());
+    EXPECT_LT(hidden[0], 30);
+    EXPECT_GT(hidden[2], 50);
+
+    go->SetActive(false);
+    Frame();
+    EXPECT_EQ(renderer_.stats().particles, 0);
 }
 
 TEST_F(SceneRendering, TintingOneRendererLeavesTheOtherOnScreen) {

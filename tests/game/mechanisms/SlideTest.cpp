@@ -9,6 +9,7 @@
 #include "engine/path/WaypointPath.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "game/drone/DroneMovement.h"
 #include "game/flow/StageAdvance.h"
 #include "game/mechanisms/Slide.h"
@@ -245,7 +246,15 @@ TEST(Slide, TheRedSlideDropsThePlayerIntoTheSpikeZoneAtItsEnd) {
     EXPECT_FALSE(r.Playing("SpikeAttackPlayer")) << "the rider's shapes are off on the way down";
     r.Seconds(0.2f);
     EXPECT_TRUE(r.Playing("SpikeAttackPlayer")) << "back on at the end, inside the zone";
-    r.Seconds(3.6f);
+    auto* splash = spikes->transform()->Find("Splash")->gameObject()->GetComponent<ParticleEmitter>();
+    ASSERT_TRUE(splash);
+    EXPECT_GT(splash->particleCount(), 0) << "the blood sprays from the spikes";
+    const float start = splash->transform()->position().y;
+    r.Seconds(0.3f);
+    float highest = start;
+    for (const Particle& p : splash->particles()) highest = std::max(highest, p.position.y);
+    EXPECT_GT(highest, start + 0.3f) << "up out of the pit";
+    r.Seconds(3.3f);
     EXPECT_TRUE(r.ui->loseUI->gameObject()->activeSelf());
     EXPECT_FALSE(r.gc->inGame);
     EXPECT_FALSE(r.map->gameObject()->activeSelf());
