@@ -60,7 +60,8 @@ int ParticlePass::Draw(World& world, const gl::SceneParams& scene, const CameraV
     for (auto& [tex, list] : d.byTexture) {
         if (list.empty()) continue;
         // Far to near, so the blend of overlapping puffs reads the same from every side.
-        std::sort(list.begin(), list.end(), [](const Sprite3D& a, const Sprite3D& b) { return a.distance > b.distance; });
+        std::sort(list.begin(), list.end(),
+                  [](const Sprite3D& a, const Sprite3D& b) { return a.distance > b.distance; });
         d.vertices.clear();
         for (const Sprite3D& s : list) AppendQuad(d.vertices, s, right, up);
         d.batch.Draw(scene, d.vertices, tex ? lookup(tex) : nullptr);
