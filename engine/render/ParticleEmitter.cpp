@@ -41,7 +41,9 @@ Vector3 InBall(float radius, RandomSource& rng) {
 
 }  // namespace
 
-const std::vector<ParticleEmitter*>& ParticleEmitter::Live(World& world) { return world.System<ParticleRegistry>().live; }
+const std::vector<ParticleEmitter*>& ParticleEmitter::Live(World& world) {
+    return world.System<ParticleRegistry>().live;
+}
 
 void ParticleEmitter::OnEnable() {
     auto& live = world().System<ParticleRegistry>().live;

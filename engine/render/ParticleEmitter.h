@@ -38,10 +38,10 @@ public:
 
     bool playOnAwake = true;
     bool looping = true;
-    float duration = 1.0f;      // seconds of emission per cycle; a one-shot stops emitting after it
-    float rateOverTime = 10.0f; // particles per second while emitting
-    int burstCount = 0;         // particles thrown out at once on Play
-    int maxParticles = 200;     // the oldest are not replaced: births wait until there is room
+    float duration = 1.0f;        // seconds of emission per cycle; a one-shot stops emitting after it
+    float rateOverTime = 10.0f;   // particles per second while emitting
+    int burstCount = 0;           // particles thrown out at once on Play
+    int maxParticles = 200;       // the oldest are not replaced: births wait until there is room
     Vector2 startLifetime{1, 1};  // seconds, random between x and y
     Vector2 startSpeed{2, 2};     // metres per second, random between x and y
     float spreadAngle = 15.0f;    // half-angle of the cone around the forward axis, degrees
