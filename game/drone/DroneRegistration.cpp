@@ -6,11 +6,13 @@ namespace game {
 void RegisterDroneMovement(eng::Registry& r);
 void RegisterCheckTeleportDrone(eng::Registry& r);
 void RegisterDroneColliderGhost(eng::Registry& r);
+void RegisterMiniGameJesterChaise(eng::Registry& r);
 
 void RegisterDroneTypes(eng::Registry& r) {
     RegisterDroneMovement(r);
     RegisterCheckTeleportDrone(r);
     RegisterDroneColliderGhost(r);
+    RegisterMiniGameJesterChaise(r);
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@ void RegisterKangarooIntro(eng::Registry& r);
 void RegisterKangarooMovement(eng::Registry& r);
 void RegisterSetKangaroo(eng::Registry& r);
 void RegisterBoxEndGameMap2(eng::Registry& r);
+void RegisterBoxEndGameMap3(eng::Registry& r);
 void RegisterKangarooMap2Movement(eng::Registry& r);
 void RegisterSetKangarooMap2(eng::Registry& r);
 void RegisterBoxColliderKangarooAttackDoor(eng::Registry& r);
@@ -40,6 +41,7 @@ void RegisterEnemiesTypes(eng::Registry& r) {
     RegisterKangarooMovement(r);
     RegisterSetKangaroo(r);
     RegisterBoxEndGameMap2(r);
+    RegisterBoxEndGameMap3(r);
     RegisterKangarooMap2Movement(r);
     RegisterSetKangarooMap2(r);
     RegisterBoxColliderKangarooAttackDoor(r);

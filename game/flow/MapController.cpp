@@ -163,6 +163,17 @@ void MapController::ResetMap3() {
     }
 }
 
+void MapController::SwitchToLeafMusic() {
+    if (AudioManager* am = AudioManager::ins) {
+        am->StopOther(PreConsts::AUDIO_BGMJesterRoomFlower);
+        am->PlayOther(PreConsts::AUDIO_BGMJesterRoomLeaf);
+    }
+    MapController* map = GameController::ins ? GameController::ins->mapController.get() : nullptr;
+    if (!map) return;
+    map->bGMRoomFlower = false;
+    map->bGMRoomLeaf = true;
+}
+
 void MapController::MoveElevatorMap1(bool checkClick) {
     Transform* lift = elevatorMap1.get();
     if (!lift) return;

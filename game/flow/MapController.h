@@ -67,6 +67,10 @@ public:
     void MoveRotation(int sttMi);
     void MovePosition(int sttMi);
 
+    // The maze's leaves part: the flower room's bed gives way to the leaf
+    // room's, and revives from now on replay the leaf room's.
+    static void SwitchToLeafMusic();
+
 private:
     Sequence IeIntroGame();
     void ShowAfterIntro();

@@ -5,7 +5,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/audio/AudioManager.h"
-#include "game/flow/GameController.h"
 #include "game/flow/MapController.h"
 #include "game/items/ItemSupport.h"
 #include "game/storage/PreConsts.h"
@@ -21,17 +20,8 @@ void BoxAnimDoor::OnTriggerEnter(Collider& other) {
     if (other.gameObject()->CompareTag(PreConsts::TAG_PLAYER)) StartCoroutine(IeOpen());
 }
 
-void BoxAnimDoor::SwitchToLeafMusic() {
-    StopSound(PreConsts::AUDIO_BGMJesterRoomFlower);
-    PlaySound(PreConsts::AUDIO_BGMJesterRoomLeaf);
-    MapController* map = GameController::ins ? GameController::ins->mapController.get() : nullptr;
-    if (!map) return;
-    map->bGMRoomFlower = false;
-    map->bGMRoomLeaf = true;
-}
-
 Sequence BoxAnimDoor::IeOpen() {
-    if (playBGLeaf) SwitchToLeafMusic();
+    if (playBGLeaf) MapController::SwitchToLeafMusic();
     if (auto* box = gameObject()->GetComponent<BoxCollider>()) box->SetEnabled(false);
     co_await WaitSeconds{kToSound};
     PlaySound("OpenDoor");

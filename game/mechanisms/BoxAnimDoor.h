@@ -18,7 +18,6 @@ public:
 
 private:
     Sequence IeOpen();
-    void SwitchToLeafMusic();
 };
 
 }  // namespace game

@@ -1,9 +1,10 @@
 #include "game/player/BoxRotationCamera.h"
 
 #include "engine/camera/CameraBrain.h"
-#include "engine/nav/NavAgentBase.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/audio/AudioManager.h"
+#include "game/enemies/JesterChaiseMovement.h"
 #include "game/flow/GameController.h"
 #include "game/flow/ObjectLists.h"
 #include "game/player/DeadZone.h"
@@ -31,10 +32,11 @@ void Play(const char* name) {
     if (AudioManager::ins) AudioManager::ins->PlayOther(name);
 }
 
-void SetJesterStill(const Ref<GameObject>& jester, bool still) {
+// Neither moving nor catching while the camera shows it.
+void SetJesterStill(JesterChaiseMovement* jester, bool still) {
     if (!jester) return;
-    if (auto* agent = jester->GetComponent<NavAgentBase>()) agent->SetEnabled(!still);
-    if (auto* box = jester->GetComponent<BoxCollider>()) box->SetEnabled(!still);
+    if (jester->aIJesterChaise) jester->aIJesterChaise->SetEnabled(!still);
+    if (jester->boxJester) jester->boxJester->SetEnabled(!still);
 }
 
 }  // namespace
@@ -108,9 +110,9 @@ Sequence BoxRotationCamera::IeDeathCut() {
 }
 
 Sequence BoxRotationCamera::IeJesterHold() {
-    SetJesterStill(jesterChaise, true);
+    SetJesterStill(jesterChaise.get(), true);
     co_await WaitSeconds{time + kCutBlend};
-    SetJesterStill(jesterChaise, false);
+    SetJesterStill(jesterChaise.get(), false);
 }
 
 void RegisterBoxRotationCamera(Registry& r) {

@@ -15,6 +15,8 @@ class BoxCollider;
 
 namespace game {
 
+class JesterChaiseMovement;
+
 // clang-format off
 #define GAME_ROTATION_CAM_VALUES(X) \
     X(NONE)                         \
@@ -34,11 +36,8 @@ public:
     RotationCam rotationCam = RotationCam::NONE;
     Ref<GameObject> objActive;                // hidden by kind 4
     std::vector<Ref<GameObject>> activeTrue;  // shown by kind 5
-    // The chasing jester held still while kind 6 shows it. Its own component
-    // type is not built yet: the hold works on the object's navigation agent
-    // and box collider, which is what it switches off.
-    Ref<GameObject> jesterChaise;
-    std::vector<Ref<GameObject>> blood;  // shown during the spike death
+    Ref<JesterChaiseMovement> jesterChaise;   // held still while kind 6 shows it
+    std::vector<Ref<GameObject>> blood;       // shown during the spike death
     float time = 3.0f;
 
     void OnTriggerEnter(Collider& other) override;

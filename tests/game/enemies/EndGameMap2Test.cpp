@@ -1,5 +1,5 @@
-// The end of the train ride: the crash, the carriages tipping over, and the
-// switch to the next stage with the player thrown clear of the train.
+// The ends of the train ride and of the garden: the crash, the carriages
+// tipping over, the jester halted at the exit, and the switch to the next stage.
 #include <cmath>
 
 #include "../player/PlayRig.h"
@@ -8,6 +8,8 @@
 #include "engine/tween/Tween.h"
 #include "game/drone/DroneMovement.h"
 #include "game/enemies/BoxEndGameMap2.h"
+#include "game/enemies/BoxEndGameMap3.h"
+#include "game/enemies/JesterChaiseMovement.h"
 #include "game/minigames/ControlTrain.h"
 #include "game/player/BoxAddParentPlayer.h"
 #include "game/services/FirebaseLog.h"
@@ -196,4 +198,81 @@ TEST(BoxEndGameMap2, TheCrashTipsTheCarriagesAndSwitchesToTheNextStageWithTheDro
     r.Seconds(1.0f);
     EXPECT_TRUE(r.pm->gameObject()->activeInHierarchy());
     ExpectNear(r.pm->transform()->position(), {60, 0.1f, 0}, 0.2f);
+}
+
+TEST(BoxEndGameMap3, TheExitHaltsTheJesterAndSwitchesOnFacingAheadWithTheDroneKept) {
+    CrashRig r;
+    // The garden is on, the pump works wait beyond it.
+    GameObject* stage3 = r.Obj("Stage3", r.map->gameObject(), false);
+    GameObject* playerPoint = r.Obj("PlayerPoint3", stage3);
+    playerPoint->transform()->SetPosition({90, 0.1f, 0});
+    GameObject* dronePoint = r.Obj("DronePoint3", stage3);
+    dronePoint->transform()->SetPosition({92, 1.5f, 0});
+    r.w().FinishConstruction(stage3);
+    r.map->mapActive.push_back(stage3);
+    r.map->posLoadPlayerGame.push_back(playerPoint->transform());
+    r.map->posLoadDroneGame.push_back(dronePoint->transform());
+    r.hud->tutorials.txtMis.push_back(r.Obj("Mission3", r.hud->gameObject(), false));
+    r.hud->tutorials.imgMis.push_back(r.Obj("MissionPicture3", r.hud->gameObject(), false));
+    r.stages[1]->SetActive(false);
+    r.stages[2]->SetActive(true);
+    r.AddSound("Step");
+
+    GameObject* jester = r.Obj("Combined", r.stages[2]);
+    GameObject* catchZone = r.Obj("CatchZone", jester);
+    auto* catchBox = catchZone->AddComponent<BoxCollider>();
+    catchBox->isTrigger = true;
+    auto* chaser = jester->AddComponent<JesterChaiseMovement>();
+    chaser->boxJester = catchBox;
+    GameObject* lights = r.Obj("MazeLights", r.stages[2]);
+    GameObject* exit = r.Obj("ExitZone", r.stages[2]);
+    exit->AddComponent<BoxCollider>()->isTrigger = true;
+    auto* end = exit->AddComponent<BoxEndGameMap3>();
+    end->jesterComplex = chaser;
+    end->activeFalseObj = {lights};
+    r.w().FinishConstruction(jester);
+    r.w().FinishConstruction(lights);
+    r.w().FinishConstruction(exit);
+
+    Prefs::SAVE_LEVEL_GAME = 2;
+    Prefs::SAVE_REMOTECONTROL = 1;
+    Prefs::SAVE_DRONECONTROL = 2;
+    r.gc->vtSpawnAgain = 3;
+    r.gc->theNumberOfItems[1].number = 1;
+    r.Frames(1);
+    r.Events();
+
+    end->OnTriggerEnter(r.Head());
+    EXPECT_TRUE(exit->GetComponent<BoxCollider>()->enabled()) << "only the player ends the stage";
+    end->OnTriggerEnter(*r.pm->controller);
+    EXPECT_FALSE(exit->GetComponent<BoxCollider>()->enabled());
+    EXPECT_FALSE(catchBox->enabled()) << "the jester can no longer catch";
+    EXPECT_TRUE(r.hud->uIEndGame->activeSelf());
+    EXPECT_FALSE(r.stick->enabled());
+
+    r.Seconds(1.45f);
+    EXPECT_TRUE(lights->activeSelf());
+    EXPECT_FALSE(r.am->CheckIfTheSoundIsOn("TrainImpact"));
+    r.Seconds(0.1f);
+    EXPECT_FALSE(lights->activeSelf());
+    EXPECT_TRUE(r.am->CheckIfTheSoundIsOn("TrainImpact"));
+    EXPECT_TRUE(r.Events().empty());
+
+    r.Seconds(1.5f);
+    EXPECT_EQ(r.Events(), (Names{"WIN_LEVEL_003", "PLAY_LEVEL_004", "START_LEVEL_004"}));
+    EXPECT_EQ(Prefs::SAVE_LEVEL_GAME, 3);
+    EXPECT_EQ(r.gc->vtSpawnAgain, 0);
+    EXPECT_EQ(Prefs::SAVE_REMOTECONTROL, 1) << "the drone stays the player's";
+    EXPECT_EQ(Prefs::SAVE_DRONECONTROL, 2);
+    EXPECT_EQ(r.gc->theNumberOfItems[1].number, 0);
+    EXPECT_FALSE(r.stages[2]->activeSelf());
+    EXPECT_TRUE(stage3->activeSelf());
+    EXPECT_TRUE(r.hud->tutorials.txtMis[3]->activeSelf());
+    EXPECT_FALSE(r.hud->tutorials.txtMis[2]->activeSelf());
+    ExpectNear(r.pm->transform()->position(), {90, 0.1f, 0}, 0.15f);
+    ExpectNear(r.drone->transform()->position(), {92, 1.5f, 0});
+    EXPECT_EQ(r.pm->setCamControl->tempCamTarget.x, 0.0f);
+    EXPECT_EQ(r.pm->setCamControl->tempCamTarget.y, 0.0f);
+    EXPECT_TRUE(r.hud->uIPlayGame->activeSelf());
+    EXPECT_TRUE(r.stick->enabled());
 }

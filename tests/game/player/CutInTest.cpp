@@ -3,7 +3,8 @@
 // each kind changes on the side.
 #include "PlayRig.h"
 #include "engine/camera/CameraBrain.h"
-#include "engine/nav/PathAgent.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "game/enemies/JesterChaiseMovement.h"
 #include "game/player/BoxRotationCamera.h"
 
 using namespace playtest;
@@ -137,10 +138,15 @@ TEST(BoxRotationCamera, KindsHideShowOrHoldTheirObjects) {
     BoxRotationCamera* hold = r.Zone(RotationCam::CamLockKeyCardJesterChaise, 30, false, true);
     GameObject* jester = r.Obj("Chaser");
     jester->transform()->SetPosition({20, 0, 20});
-    auto* agent = jester->AddComponent<PathAgent>();
-    auto* catchBox = jester->AddComponent<BoxCollider>();
+    auto* agent = jester->AddComponent<NavMeshAgent>();
+    // The catch collider sits on its own child, as the chaser's template has it.
+    GameObject* catchZone = r.Obj("CatchZone", jester);
+    auto* catchBox = catchZone->AddComponent<BoxCollider>();
+    auto* chaser = jester->AddComponent<JesterChaiseMovement>();
+    chaser->aIJesterChaise = agent;
+    chaser->boxJester = catchBox;
     r.w().FinishConstruction(jester);
-    hold->jesterChaise = jester;
+    hold->jesterChaise = chaser;
     hold->time = 2;
     hold->ChangeCam();
     EXPECT_FALSE(agent->enabled());
