@@ -39,8 +39,8 @@ struct MazeRig : PlayRig {
         gc->inGame = true;
         hud->gameObject()->SetActive(true);
         pm = Pawn({0, 0, 0});
-        GameObject* d = Instantiate(AssetDatabase::Get().Load<Template>("Drone"), Vector3{-3, 1.5f, 0},
-                                    Quaternion::identity());
+        GameObject* d =
+            Instantiate(AssetDatabase::Get().Load<Template>("Drone"), Vector3{-3, 1.5f, 0}, Quaternion::identity());
         drone = d->GetComponent<DroneMovement>();
         gc->droneMovement = drone;
         Frames(2);
