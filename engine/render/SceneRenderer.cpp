@@ -423,7 +423,7 @@ void SceneRenderer::DrawUi(const std::vector<UiDrawItem>& items) {
             gl::FontAtlas* font = d.Font(item.font);
             if (!font || item.text.empty()) continue;
             gl::TextLayoutOptions opt;
-            opt.size = float(item.fontSize);
+            opt.size = item.fontSize;
             SplitAnchor(item.alignment, opt.alignH, opt.alignV);
             d.device.DrawGlyphs(
                 *font, font->Layout(item.text, gl::TextRect{rect.x, rect.y, rect.width, rect.height}, opt), item.color);

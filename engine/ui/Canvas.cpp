@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/RectTransform.h"
@@ -13,9 +15,21 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
+float Canvas::ScaleFor(Vector2 screenSize) const {
+    if (scaleMode == CanvasScaleMode::ScaleWithScreenSize && referenceResolution.x > 0 && referenceResolution.y > 0 &&
+        screenSize.x > 0 && screenSize.y > 0) {
+        const float match = Mathf::Clamp01(matchWidthOrHeight);
+        const float logW = std::log2(screenSize.x / referenceResolution.x);
+        const float logH = std::log2(screenSize.y / referenceResolution.y);
+        return std::exp2(logW + (logH - logW) * match);
+    }
+    return scaleFactor > 0 ? scaleFactor : 1.0f;
+}
+
 void Canvas::FitScreen(Vector2 screenSize) {
     if (!isScreenSpace() || !isRootCanvas()) return;
-    float s = scaleFactor > 0 ? scaleFactor : 1.0f;
+    const float s = ScaleFor(screenSize);
+    scaleFactor = s;
     Transform* t = transform();
     // Called every frame: touch the transform only on a change, so the cached
     // world poses below stay valid.
@@ -45,10 +59,14 @@ void Canvas::OnDisable() {
 
 void RegisterCanvas(Registry& r) {
     r.Enum<RenderMode>("RenderMode", ENG_ENUM_NAMES(RenderMode, ENG_RENDER_MODES));
+    r.Enum<CanvasScaleMode>("CanvasScaleMode", ENG_ENUM_NAMES(CanvasScaleMode, ENG_CANVAS_SCALE_MODES));
     r.Component<Canvas>("Canvas")
         .Field("renderMode", &Canvas::renderMode)
         .Field("sortingOrder", &Canvas::sortingOrder)
-        .Field("scaleFactor", &Canvas::scaleFactor);
+        .Field("scaleFactor", &Canvas::scaleFactor)
+        .Field("scaleMode", &Canvas::scaleMode)
+        .Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
 }
 
 }  // namespace eng

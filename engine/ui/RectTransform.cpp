@@ -134,7 +134,8 @@ struct RectTransformFields {
             .Field("anchorMax", &RectTransform::anchorMax_)
             .Field("pivot", &RectTransform::pivot_)
             .Field("anchoredPosition", &RectTransform::contentPosition_)
-            .Field("sizeDelta", &RectTransform::sizeDelta_);
+            .Field("sizeDelta", &RectTransform::sizeDelta_)
+            .Field("layered", &RectTransform::layered);
     }
 };
 

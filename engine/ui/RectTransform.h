@@ -20,6 +20,10 @@ namespace eng {
 
 class RectTransform final : public Component {
 public:
+    // Drawn over or under its siblings on purpose (rays behind a star): the
+    // layout check lets it and everything inside it overlap them.
+    bool layered = false;
+
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
     Vector2 pivot() const { return pivot_; }

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/Registry.h"
+#include "engine/ui/RectTransform.h"
 
 namespace eng {
 
@@ -9,7 +10,10 @@ void Text::AppendDrawItems(UiDrawItem item, std::vector<UiDrawItem>& out) const 
     item.kind = UiDrawItem::Kind::Text;
     item.text = text;
     item.font = font;
-    item.fontSize = fontSize;
+    // The canvas scale and any tween on the way scale the letters with the box.
+    float scale = 1.0f;
+    if (const RectTransform* rt = rectTransform(); rt && rt->size().y > 0) scale = item.size.y / rt->size().y;
+    item.fontSize = float(fontSize) * scale;
     item.alignment = alignment;
     out.push_back(std::move(item));
 }

@@ -35,7 +35,7 @@ struct UiDrawItem {
     // Texts.
     std::string text;
     std::string font;
-    int fontSize = 14;
+    float fontSize = 14;  // screen pixels: the text's size times its scale on screen
     TextAnchor alignment = TextAnchor::UpperLeft;
 };
 

@@ -18,6 +18,7 @@ void RegisterSlider(Registry& r);
 void RegisterEventSystem(Registry& r);
 void RegisterFloatingJoystick(Registry& r);
 void RegisterFixedTouchField(Registry& r);
+void RegisterShrinkToFit(Registry& r);
 
 void RegisterUiTypes(Registry& r) {
     if (!r.FirstTime("ui types")) return;
@@ -34,6 +35,7 @@ void RegisterUiTypes(Registry& r) {
     RegisterEventSystem(r);
     RegisterFloatingJoystick(r);
     RegisterFixedTouchField(r);
+    RegisterShrinkToFit(r);
 }
 
 }  // namespace eng

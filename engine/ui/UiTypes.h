@@ -5,6 +5,7 @@
 namespace eng {
 
 #define ENG_RENDER_MODES(X) X(ScreenSpaceOverlay) X(ScreenSpaceCamera) X(WorldSpace)
+#define ENG_CANVAS_SCALE_MODES(X) X(ConstantPixelSize) X(ScaleWithScreenSize)
 #define ENG_IMAGE_TYPES(X) X(Simple) X(Sliced) X(Tiled) X(Filled)
 #define ENG_FILL_METHODS(X) X(Horizontal) X(Vertical) X(Radial90) X(Radial180) X(Radial360)
 // clang-format off
@@ -14,6 +15,7 @@ namespace eng {
     X(LowerLeft) X(LowerCenter) X(LowerRight)
 // clang-format on
 enum class RenderMode { ENG_RENDER_MODES(ENG_ENUM_VALUE) };
+enum class CanvasScaleMode { ENG_CANVAS_SCALE_MODES(ENG_ENUM_VALUE) };
 enum class ImageType { ENG_IMAGE_TYPES(ENG_ENUM_VALUE) };
 enum class FillMethod { ENG_FILL_METHODS(ENG_ENUM_VALUE) };
 enum class TextAnchor { ENG_TEXT_ANCHORS(ENG_ENUM_VALUE) };

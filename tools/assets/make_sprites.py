@@ -368,10 +368,12 @@ def _(c):
             by = base - hgt * rng.uniform(0.4, 0.95)
             d = rng.choice((-1, 1))
             c.paint(segment(x, by, x + d * rng.uniform(14, 30), by - rng.uniform(10, 24), 1.6), INK)
-    house = polygon([(220, 232), (220, 190), (250, 165), (280, 190), (280, 232)])
+    # The lit house stands at the left edge, clear of the chapter cards; in the middle its window
+    # showed between the cards like a stray lamp.
+    house = polygon([(20, 232), (20, 190), (50, 165), (80, 190), (80, 232)])
     c.paint(house, INK)
-    c.paint(rbox(244, 200, 256, 214, 1), R.with_alpha(rgba('#c8962a'), 0.8))
-    c.paint(rbox(244, 200, 256, 214, 1), R.with_alpha(rgba('#c8962a'), 0.25), soft=10.0)
+    c.paint(rbox(44, 200, 56, 214, 1), R.with_alpha(rgba('#c8962a'), 0.8))
+    c.paint(rbox(44, 200, 56, 214, 1), R.with_alpha(rgba('#c8962a'), 0.25), soft=10.0)
 
 
 @sprite('screen_lose', 512, 288, 'lose screen background: dark red vignette with blood running from the top')
@@ -398,16 +400,17 @@ def _(c):
     c.paint(ellipse(256, 300, 260, 70), R.with_alpha(rgba('#8fc24e'), 0.18), soft=40.0)
 
 
-@sprite('screen_win_full_chapter', 512, 288, 'chapter-complete screen background: old gold glow and rays')
+@sprite('screen_win_full_chapter', 512, 288, 'chapter-complete screen background: old gold glow and rays from the middle')
 def _(c):
+    # The star is its own image on the screen, in the middle where the rays meet, so the title can be
+    # placed clear of it at any screen shape.
     vignette(c, rgba('#33260e'), rgba('#060402'), 1.4)
     for i in range(14):
         a = math.radians(i * 360.0 / 14)
-        c.paint(polygon([(256, 130), (256 + math.cos(a - 0.06) * 400, 130 + math.sin(a - 0.06) * 400),
-                         (256 + math.cos(a + 0.06) * 400, 130 + math.sin(a + 0.06) * 400)]),
+        c.paint(polygon([(256, 144), (256 + math.cos(a - 0.06) * 400, 144 + math.sin(a - 0.06) * 400),
+                         (256 + math.cos(a + 0.06) * 400, 144 + math.sin(a + 0.06) * 400)]),
                 R.with_alpha(GOLD_HI, 0.06), soft=8.0)
-    c.paint(circle(256, 130, 70), R.with_alpha(GOLD_HI, 0.22), soft=50.0)
-    c.paint(star(256, 130, 34, 14, 5), R.with_alpha(GOLD_HI, 0.8))
+    c.paint(circle(256, 144, 70), R.with_alpha(GOLD_HI, 0.22), soft=50.0)
 
 
 @sprite('screen_intro', 512, 288, 'intro screen overlay: cinema bars top and bottom, clear in the middle')

@@ -140,6 +140,22 @@ float FontAtlas::MeasureWidth(std::string_view utf8, float size) const {
     return w;
 }
 
+TextExtent FontAtlas::Measure(std::string_view utf8, float size, float maxWidth, bool wrap) const {
+    TextExtent e;
+    if (!loaded() || size <= 0) return e;
+    const std::vector<Line> lines = BreakLines(utf8, size, maxWidth, wrap);
+    for (const Line& line : lines) e.width = std::max(e.width, line.width);
+    e.lines = int(lines.size());
+    e.height = LineHeight(size) * float(e.lines);
+    float word = 0;
+    const float scale = size / bakeSize_;
+    for (uint32_t cp : DecodeUtf8(utf8)) {
+        word = (cp == ' ' || cp == '\n') ? 0 : word + Advance(cp, scale);
+        e.widestWord = std::max(e.widestWord, word);
+    }
+    return e;
+}
+
 std::vector<FontAtlas::Line> FontAtlas::BreakLines(std::string_view utf8, float size, float maxWidth, bool wrap) const {
     const float scale = size / bakeSize_;
     std::vector<Line> lines(1);

@@ -31,6 +31,14 @@ struct TextLayoutOptions {
     float lineSpacing = 1.0f;
 };
 
+// The space a text takes when laid out in a box of a given width.
+struct TextExtent {
+    float width = 0;   // the widest line
+    float height = 0;  // all lines
+    int lines = 0;
+    float widestWord = 0;  // wider than the box means a word is cut in two
+};
+
 class FontAtlas {
 public:
     FontAtlas();
@@ -46,6 +54,8 @@ public:
     // Width of one line of text at `size` px (no wrapping).
     float MeasureWidth(std::string_view utf8, float size) const;
     float LineHeight(float size) const;
+    // What Layout would fill, without making the quads.
+    TextExtent Measure(std::string_view utf8, float size, float maxWidth, bool wrap = true) const;
 
     int atlasWidth() const { return atlasW_; }
     int atlasHeight() const { return atlasH_; }

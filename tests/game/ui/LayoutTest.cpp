@@ -1,0 +1,136 @@
+// Every screen and popup of the shipped canvas, laid out at the desktop's
+// landscape sizes and the phone's portrait size, checked the way a player
+// looks at them: no text cut or spilling out of its box, nothing cut off by
+// the screen's edge, no two elements running into each other (the rules for
+// what may overlap are in engine/ui/UiLayoutCheck.h), and buttons that keep
+// their size on the screen as the screen grows.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "../DataDir.h"
+#include "ScreenRig.h"
+#include "engine/content/Content.h"
+#include "engine/render/TextMeasure.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiLayoutCheck.h"
+#include "engine/ui/UiSystem.h"
+#include "game/flow/GameManager.h"
+#include "game/ui/GamePlayUI.h"
+#include "game/ui/HomeUI.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/UIManager.h"
+
+using namespace game;
+using namespace screens_test;
+
+namespace {
+
+struct ScreenState {
+    std::string name;
+    std::function<void(World&)> show;
+};
+
+GameObject* Find(World& w, const std::string& path) {
+    GameObject* root = w.FindRoot("UI");
+    Transform* t = root ? root->transform()->Find(path) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+void Screen(MenuUI menu) {
+    PopupManager::ins->ShowPopup(PopupUI::None);
+    Time::SetTimeScale(1.0f);
+    UIManager::ins->ShowUI(menu);
+}
+
+// The HUD's own panels, each checked on its own over play.
+constexpr const char* kHudPanels[] = {"PanelTextConditions", "ConditionsMap3", "TutorialTrain", "AdsInGame",
+                                      "PopupTutorials",      "PopupTutorialUse", "PanelSpeed", "PanelDrone",
+                                      "SteeringWheelUI",     "LockCircle",      "UIEndGame"};
+
+// The HUD in play at a stage, with the pick-up counter up.
+void Play(World& w, int stage) {
+    Screen(MenuUI::GamePlay);
+    for (const char* name : kHudPanels)
+        if (GameObject* panel = Find(w, std::string("Canvas/GamePlay/") + name)) panel->SetActive(false);
+    UIManager::ins->gamePlay->tutorials.ShowMission(stage);
+    if (GameObject* right = Find(w, "Canvas/GamePlay/Counters/ItemPickUpRight")) right->SetActive(true);
+}
+
+// The HUD at stage 0 with one of its own panels up.
+std::function<void(World&)> HudPanel(const std::string& name) {
+    return [name](World& w) {
+        Play(w, 0);
+        GameObject* panel = Find(w, "Canvas/GamePlay/" + name);
+        ASSERT_NE(panel, nullptr) << name;
+        panel->SetActive(true);
+        // The boost's countdown takes the place of its button while it runs.
+        if (name == "PanelSpeed") Find(w, "Canvas/GamePlay/Controls/BtnRewardSpeed")->SetActive(false);
+    };
+}
+
+std::vector<ScreenState> States() {
+    std::vector<ScreenState> s = {
+        {"home", [](World&) { Screen(MenuUI::HomeUI); }},
+        {"home settings", [](World&) { Screen(MenuUI::HomeUI), UIManager::ins->homeUI->ShowSettings(); }},
+        {"home quit", [](World&) { Screen(MenuUI::HomeUI), UIManager::ins->homeUI->ShowQuitGame(); }},
+        {"intro", [](World&) { Screen(MenuUI::IntroUI); }},
+        {"lose", [](World&) { Screen(MenuUI::LoseUI); }},
+        {"win", [](World&) { Screen(MenuUI::WinUI); }},
+        {"chapter complete", [](World&) { Screen(MenuUI::WinFullChapterUI); }},
+        {"pause", [](World& w) { Play(w, 0), PopupManager::ins->ShowPopup(PopupUI::Pause); }},
+        {"settings", [](World& w) { Play(w, 0), PopupManager::ins->ShowPopup(PopupUI::Settings); }},
+        {"quit over pause",
+         [](World& w) {
+             Play(w, 0);
+             PopupManager::ins->ShowPopup(PopupUI::Pause);
+             PopupManager::ins->ShowPopup(PopupUI::QuitGame);
+         }},
+    };
+    for (int stage = 0; stage < 4; ++stage)
+        s.push_back({"play, stage " + std::to_string(stage), [stage](World& w) { Play(w, stage); }});
+    for (const char* panel : kHudPanels) s.push_back({panel, HudPanel(panel)});
+    return s;
+}
+
+struct Size {
+    int w, h;
+};
+
+}  // namespace
+
+TEST(Layout, EveryScreenFitsEverySize) {
+    DataDir dir("layout");
+    const std::string content = std::string(GAME_SOURCE_DIR) + "/content";
+    AssetDatabase::Get().SetRoot(content);
+    std::string error;
+    UiTextMeasurer measure = MakeFontMeasurer(content, &error);
+    ASSERT_TRUE(measure) << error;
+
+    std::ostringstream faults;
+    int count = 0;
+    for (Size size : {Size{1280, 720}, Size{1920, 1080}, Size{2560, 1440}, Size{720, 1280}}) {
+        World w;
+        w.MakeCurrent();
+        w.System<UiSystem>().SetScreenSize({float(size.w), float(size.h)});
+        w.CreateGameObject("GameManager")->AddComponent<GameManager>();
+        ASSERT_TRUE(Instantiate(AssetDatabase::Get().Load<Template>("Canvas")));
+        Frames(w, 1);
+        for (const ScreenState& state : States()) {
+            state.show(w);
+            // Slide-ins and pops run on real time and are over within a second.
+            Frames(w, 70);
+            const UiLayoutReport report = CheckUiLayout(w, measure);
+            // A screen that failed to show would pass every rule.
+            EXPECT_FALSE(report.elements.empty()) << size.w << "x" << size.h << " " << state.name;
+            for (const std::string& f : report.faults) {
+                faults << size.w << "x" << size.h << " " << state.name << ": " << f << "\n";
+                ++count;
+            }
+        }
+        Time::SetTimeScale(1.0f);
+    }
+    EXPECT_EQ(count, 0) << faults.str();
+}
