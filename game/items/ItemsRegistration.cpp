@@ -22,6 +22,8 @@ void RegisterSteeringWheelMap2(eng::Registry& r);
 void RegisterReleaseAttackKangarooMap2(eng::Registry& r);
 void RegisterMovePathBirds(eng::Registry& r);
 void RegisterBlockPuzzle(eng::Registry& r);
+void RegisterHammer(eng::Registry& r);
+void RegisterTestTube(eng::Registry& r);
 
 void RegisterItemsTypes(eng::Registry& r) {
     RegisterItems(r);
@@ -43,6 +45,8 @@ void RegisterItemsTypes(eng::Registry& r) {
     RegisterReleaseAttackKangarooMap2(r);
     RegisterMovePathBirds(r);
     RegisterBlockPuzzle(r);
+    RegisterHammer(r);
+    RegisterTestTube(r);
 }
 
 }  // namespace game

@@ -1,0 +1,286 @@
+// The pump room's puzzles: the hammer and the test tubes, the valve and its
+// on-screen wheel draining the water, and the dial behind the pump button.
+#include <gtest/gtest.h>
+
+#include "PumpRoomRig.h"
+#include "game/player/SelectionManager.h"
+#include "game/ui/ItemRewardsPopup.h"
+
+using namespace playtest;
+
+namespace {
+
+void Use(PumpRoomRig& r, Items& item) {
+    GameObject* selObj = r.Obj("Selection");
+    auto* sel = selObj->AddComponent<SelectionManager>();
+    r.w().FinishConstruction(selObj);
+    sel->_selection = item.transform();
+    sel->Shoot();
+    selObj->SetActive(false);
+}
+
+}  // namespace
+
+TEST(TestTube, BareHandedStrikeIsRefusedWithAHammerOffer) {
+    PumpRoomRig r("bare");
+    r.OffersDue(true);
+    Use(r, *r.a.tube);
+    EXPECT_TRUE(r.Heard("NotOpenDoorKey"));
+    EXPECT_TRUE(r.OfferShown("Hammer"));
+    EXPECT_FALSE(r.Heard("SprayTestTube"));
+    EXPECT_TRUE(r.a.tube->gameObject()->activeSelf());
+    EXPECT_TRUE(r.a.tube->gameObject()->CompareTag("Items"));
+    r.Seconds(3.5f);
+    EXPECT_FALSE(r.Lost());
+}
+
+TEST(TestTube, TheHammerIsPickedOnceAndNeverUsedUp) {
+    PumpRoomRig r("hammer");
+    Use(r, *r.hammer);
+    EXPECT_EQ(r.Hammers(), 1);
+    EXPECT_TRUE(r.Heard("PickKey"));
+    EXPECT_FALSE(r.hammer->gameObject()->activeSelf());
+    r.a.water->SetLocalScale({1, 0, 1});
+    r.b.water->SetLocalScale({1, 0, 1});
+    Use(r, *r.a.tube);
+    Use(r, *r.b.tube);
+    EXPECT_FALSE(r.a.tube->gameObject()->activeSelf());
+    EXPECT_FALSE(r.b.tube->gameObject()->activeSelf());
+    EXPECT_EQ(r.Hammers(), 1);
+}
+
+TEST(TestTube, StrikingAFullTubeFloodsTheRoomAndLosesTheRunAfterThreeSeconds) {
+    PumpRoomRig r("full");
+    r.Hammers() = 1;
+    r.valve->canReduceWater = true;
+    r.valve->speedWater = 1;
+    r.Frames(2);
+    ASSERT_TRUE(r.Heard("DischargeTestTube"));
+    const Quaternion camAtRest = r.a.cam->transform()->localRotation();
+    Use(r, *r.a.tube);
+    EXPECT_TRUE(r.Heard("SprayTestTube"));
+    EXPECT_FALSE(r.Heard("DischargeTestTube"));
+    EXPECT_TRUE(r.a.tube->gameObject()->CompareTag("Untagged"));
+    EXPECT_TRUE(r.a.spray->activeSelf());
+    EXPECT_TRUE(r.a.cam->activeSelf());
+    EXPECT_FALSE(r.gc->playerMovement->setCamControl->camTarget->gameObject()->activeSelf());
+    EXPECT_FALSE(r.stick->enabled());
+    r.Seconds(1.0f);
+    EXPECT_GT(Quaternion::Angle(r.a.cam->transform()->localRotation(), camAtRest), 0.1f) << "the close-up shakes";
+    r.Seconds(1.9f);
+    EXPECT_FALSE(r.Lost());
+    r.Seconds(0.2f);
+    EXPECT_TRUE(r.Lost());
+    EXPECT_TRUE(r.ui->loseUI->gameObject()->activeSelf());
+    EXPECT_FALSE(r.a.spray->activeSelf());
+    EXPECT_FALSE(r.a.cam->activeSelf());
+    EXPECT_TRUE(r.a.tube->gameObject()->CompareTag("Items")) << "a revive meets the tube as it was";
+    EXPECT_TRUE(r.a.intact->activeSelf());
+}
+
+TEST(TestTube, StrikingADrainedTubeShattersItAndThrowsTheShardsApart) {
+    PumpRoomRig r("drained");
+    r.Hammers() = 1;
+    r.a.water->SetLocalScale({1, 0, 1});
+    const Vector3 leftAt = r.a.left->transform()->position();
+    const Vector3 rightAt = r.a.right->transform()->position();
+    Use(r, *r.a.tube);
+    EXPECT_TRUE(r.Heard("BrokenGlass"));
+    EXPECT_FALSE(r.a.tube->gameObject()->activeSelf());
+    EXPECT_FALSE(r.a.intact->activeInHierarchy());
+    EXPECT_TRUE(r.a.broken->activeSelf());
+    EXPECT_FALSE(r.a.left->isKinematic);
+    EXPECT_FALSE(r.a.right->isKinematic);
+    r.Frames(10);
+    EXPECT_LT(r.a.left->transform()->position().z, leftAt.z - 1.0f);
+    EXPECT_GT(r.a.right->transform()->position().z, rightAt.z + 1.0f);
+    EXPECT_FALSE(r.Heard("SprayTestTube"));
+    EXPECT_TRUE(r.b.tube->gameObject()->activeSelf()) << "each tube breaks on its own";
+    r.Seconds(3.5f);
+    EXPECT_FALSE(r.Lost());
+}
+
+// The drag steps of one slow turn of the on-screen wheel and back, with the
+// valve's speed and draining after each.
+TEST(SteeringWheelMap4, EachFullTurnChangesTheDrainSpeedByOneStep) {
+    PumpRoomRig r("turns");
+    struct Step {
+        float angle;
+        bool right;
+        float speed;
+        bool draining;
+    };
+    const Step steps[] = {
+        {350, true, 0, false},  {360, true, 1, true},   {370, true, 2, true},  {700, true, 2, true},
+        {720, true, 3, true},   {1080, true, 4, true},  {1085, true, 4, true}, {1079, false, 3, true},
+        {1075, false, 2, true}, {1000, false, 2, true}, {720, false, 1, true}, {500, false, 1, true},
+        {360, false, 0, true},  {10, false, 0, true},   {0, false, 0, false},  {370, true, 1, true},
+    };
+    for (const Step& s : steps) {
+        r.valve->CheckSpeedWater(s.angle, s.right);
+        EXPECT_FLOAT_EQ(r.valve->speedWater, s.speed) << "at " << s.angle;
+        EXPECT_EQ(r.valve->canReduceWater, s.draining) << "at " << s.angle;
+    }
+}
+
+TEST(SteeringWheelMap4, TheWheelOverlayDrivesTheValveAndDrainingGoesOnAfterLeavingIt) {
+    PumpRoomRig r("overlay");
+    r.OffersDue(true);
+    Use(r, *r.valve);
+    EXPECT_TRUE(r.OfferShown("Valve"));
+    EXPECT_TRUE(r.wheelUi->gameObject()->activeSelf());
+    EXPECT_TRUE(r.valveCam->activeSelf());
+    EXPECT_TRUE(r.valve->gameObject()->CompareTag("Untagged"));
+    EXPECT_FALSE(r.stick->enabled());
+
+    // Drag round the wheel's right half, then the left, twice over: two full turns.
+    PointerEventData down;
+    r.wheelUi->OnPointerDown(down);
+    const Vector2 c = r.wheelUi->centerPoint;
+    for (int turn = 0; turn < 2; ++turn) {
+        for (int deg = 10; deg <= 360; deg += 10) {
+            PointerEventData e;
+            const float th = static_cast<float>(deg) * Mathf::Deg2Rad;
+            const float side = deg <= 180 ? 0.01f : -0.01f;  // the bottom and the top count to their half
+            e.position = c + Vector2{std::sin(th) * 100.0f + side, std::cos(th) * 100.0f};
+            r.wheelUi->OnDrag(e);
+        }
+    }
+    EXPECT_NEAR(r.wheelUi->wheelAngle, 720.0f, 1.0f);
+    EXPECT_TRUE(r.valve->canReduceWater);
+    // The finger on the left half reports a backward step, so the speed dips there once a turn.
+    EXPECT_GE(r.valve->speedWater, 1.0f);
+
+    r.hud->ExitSteeringWheelUI();
+    EXPECT_FALSE(r.wheelUi->gameObject()->activeSelf());
+    EXPECT_FALSE(r.valveCam->activeSelf());
+    EXPECT_TRUE(r.valve->gameObject()->CompareTag("Items"));
+    EXPECT_TRUE(r.stick->enabled());
+    const float before = r.a.water->localScale().y;
+    r.Seconds(1.0f);
+    EXPECT_NEAR(before - r.a.water->localScale().y, r.valve->speedWater * 0.01f, 0.002f);
+    EXPECT_TRUE(r.Heard("DischargeTestTube"));
+}
+
+TEST(SteeringWheelMap4, WhenTheWaterIsGoneTheValveSwitchGoesDarkAndThePumpButtonIsArmed) {
+    PumpRoomRig r("empty");
+    r.a.water->SetLocalScale({1, 0.1f, 1});
+    r.b.water->SetLocalScale({1, 0.05f, 1});
+    Use(r, *r.valve);
+    r.valve->CheckSpeedWater(360, true);
+    ASSERT_EQ(r.valve->speedWater, 1.0f);
+    r.Seconds(9.5f);  // one step of speed drains 0.01 a second
+    EXPECT_TRUE(r.valve->canReduceWater);
+    EXPECT_NEAR(r.a.water->localScale().y, 0.005f, 0.002f);
+    EXPECT_FLOAT_EQ(r.b.water->localScale().y, 0.0f) << "a shorter column stops at empty";
+    EXPECT_TRUE(r.wheelUi->gameObject()->activeSelf());
+    r.Seconds(1.0f);
+    EXPECT_FALSE(r.valve->canReduceWater);
+    EXPECT_FALSE(r.Heard("DischargeTestTube"));
+    EXPECT_FALSE(r.valveSwitch->canPickUp);
+    EXPECT_TRUE(r.valveSwitch->gameObject()->CompareTag("Untagged"));
+    EXPECT_EQ(Slot(r.valveSwitch->changeColorElevator.get(), 1), r.tex.black);
+    EXPECT_TRUE(r.pump->gameObject()->CompareTag("Items"));
+    EXPECT_EQ(Slot(r.pump->changeColorElevator.get(), 1), r.tex.red);
+    EXPECT_FALSE(r.wheelUi->gameObject()->activeSelf()) << "the wheel view closes by itself";
+    EXPECT_FALSE(r.valveCam->activeSelf());
+    EXPECT_TRUE(r.valve->gameObject()->CompareTag("Untagged")) << "the valve is done";
+    EXPECT_TRUE(r.stick->enabled());
+}
+
+TEST(LockCircle, ThreeRightChecksLightTheStepsAndOpenTheVault) {
+    PumpRoomRig r("dial");
+    r.dial->gameObject()->SetTag("Items");
+    ASSERT_GE(r.LitMark(), 0);
+    for (int step = 0; step < 3; ++step) {
+        r.am->StopAllSound();
+        Use(r, *r.dial);
+        EXPECT_TRUE(r.dialCam->activeSelf());
+        EXPECT_TRUE(r.hud->controls.lookCircle->activeSelf());
+        EXPECT_TRUE(r.dial->gameObject()->CompareTag("Untagged"));
+        const int mark = r.LitMark();
+        r.TurnDialTo(static_cast<float>(mark) * 45.0f + 180.0f);  // the pointer opposite the lit mark
+        EXPECT_FALSE(r.dial->canUnlock);
+        r.TurnDialTo(static_cast<float>(mark) * 45.0f);
+        EXPECT_TRUE(r.dial->canUnlock) << "step " << step;
+        EXPECT_TRUE(r.Heard("UnlockableLockCircle"));
+        r.dial->CheckUnlockLockCirlce();
+        EXPECT_TRUE(r.Heard("CkeckUnlockLockCircle"));
+        EXPECT_EQ(r.dial->countCorrect, step + 1);
+        EXPECT_TRUE(r.lit[static_cast<size_t>(step)]->activeSelf());
+        EXPECT_FALSE(r.unlit[static_cast<size_t>(step)]->activeSelf());
+        EXPECT_TRUE(r.marks[0]->CompareTag("Untagged"));
+        EXPECT_NEAR(r.dial->boxCollider->size.x, 0.09f, 1e-6f) << "the whole dial answers the selection again";
+        if (step < 2) {
+            EXPECT_TRUE(r.dial->gameObject()->CompareTag("Items"));
+            EXPECT_FALSE(r.dial->canUnlock);
+        }
+    }
+    EXPECT_TRUE(r.Heard("OpenDoor"));
+    EXPECT_TRUE(r.dial->gameObject()->CompareTag("Untagged")) << "a solved dial cannot be reopened";
+    EXPECT_TRUE(r.pump->gameObject()->CompareTag("Untagged"));
+    EXPECT_EQ(Slot(r.pump->changeColorElevator.get(), 1), r.tex.black);
+    r.Seconds(0.9f);
+    EXPECT_NEAR(r.hinge->localEulerAngles().y, 0.0f, 0.1f);
+    r.Seconds(2.0f);  // after delayOpenDoor and the turn
+    EXPECT_NEAR(r.hinge->localEulerAngles().y, 100.0f, 0.5f);
+}
+
+TEST(LockCircle, AWrongCheckCostsOnlyASoundAndLeavingTheMarkSpoilsTheCheck) {
+    PumpRoomRig r("wrong");
+    r.dial->gameObject()->SetTag("Items");
+    Use(r, *r.dial);
+    const int mark = r.LitMark();
+    r.TurnDialTo(static_cast<float>(mark) * 45.0f + 22.5f);  // between two marks
+    EXPECT_FALSE(r.dial->canUnlock);
+    r.dial->CheckUnlockLockCirlce();
+    EXPECT_TRUE(r.Heard("NotOpenDoorKey"));
+    EXPECT_FALSE(r.Heard("CkeckUnlockLockCircle"));
+    EXPECT_EQ(r.dial->countCorrect, 0);
+    EXPECT_EQ(r.LitMark(), mark) << "the lit mark stays";
+    EXPECT_TRUE(r.dial->gameObject()->CompareTag("Items"));
+    EXPECT_TRUE(r.unlit[0]->activeSelf());
+
+    // Touch the mark, then turn off it before checking.
+    Use(r, *r.dial);
+    r.TurnDialTo(static_cast<float>(mark) * 45.0f);
+    ASSERT_TRUE(r.dial->canUnlock);
+    r.TurnDialTo(static_cast<float>(mark) * 45.0f + 20.0f);
+    EXPECT_FALSE(r.dial->canUnlock);
+    r.am->StopAllSound();
+    r.dial->CheckUnlockLockCirlce();
+    EXPECT_TRUE(r.Heard("NotOpenDoorKey"));
+    EXPECT_EQ(r.dial->countCorrect, 0);
+}
+
+TEST(LockCircle, TheRewardSolvesTheDialAtOnceAndClosesItsView) {
+    PumpRoomRig r("reward");
+    r.dial->gameObject()->SetTag("Items");
+    Use(r, *r.dial);
+    ASSERT_FALSE(r.stick->enabled());
+    r.map->lockCircle = r.dial;
+    r.dial->RewardsXNItems();
+    EXPECT_TRUE(r.Heard("OpenDoor"));
+    EXPECT_FALSE(r.dialCam->activeSelf());
+    EXPECT_FALSE(r.hud->controls.lookCircle->activeSelf());
+    EXPECT_TRUE(r.stick->enabled()) << "the view is the player's again";
+    EXPECT_TRUE(r.dial->gameObject()->CompareTag("Untagged"));
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(r.lit[i]->activeSelf());
+        EXPECT_FALSE(r.unlit[i]->activeSelf());
+    }
+    r.Seconds(3.0f);
+    EXPECT_NEAR(r.hinge->localEulerAngles().y, 100.0f, 0.5f);
+}
+
+TEST(LockCircle, AMarkAlreadyUnderThePointerCountsWhenTheViewOpens) {
+    PumpRoomRig r("under");
+    r.dial->gameObject()->SetTag("Items");
+    const int mark = r.LitMark();
+    r.TurnDialTo(static_cast<float>(mark) * 45.0f);  // left there before the close-up
+    EXPECT_FALSE(r.dial->canUnlock) << "an untagged mark is no target";
+    Use(r, *r.dial);
+    r.Frames(2);
+    EXPECT_TRUE(r.dial->canUnlock);
+    EXPECT_TRUE(r.Heard("UnlockableLockCircle"));
+}
