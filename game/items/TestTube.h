@@ -9,7 +9,7 @@
 
 namespace eng {
 class Rigidbody;
-}
+}  // namespace eng
 
 namespace game {
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "PumpRoomRig.h"
+#include "engine/content/Content.h"
+#include "engine/core/Asset.h"
+#include "game/mechanisms/Drawer.h"
 #include "game/player/SelectionManager.h"
 #include "game/ui/ItemRewardsPopup.h"
 
@@ -283,4 +286,101 @@ TEST(LockCircle, AMarkAlreadyUnderThePointerCountsWhenTheViewOpens) {
     r.Frames(2);
     EXPECT_TRUE(r.dial->canUnlock);
     EXPECT_TRUE(r.Heard("UnlockableLockCircle"));
+}
+
+namespace {
+
+GameObject* Place(const char* name, Vector3 at) {
+    AssetDatabase::Get().SetRoot(std::string(GAME_SOURCE_DIR) + "/content");
+    auto t = AssetDatabase::Get().Load<Template>(name);
+    return t ? Instantiate(t, at, Quaternion::identity()) : nullptr;
+}
+
+template <class T>
+T* Under(GameObject* root, const char* path) {
+    Transform* t = root->transform()->Find(path);
+    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+// The pump room's templates as placed: the valve drains a tube, the tube
+// shatters, the dial's marks meet its pointer at the real scale.
+TEST(PumpRoomTemplates, ValveTubeAndDialWorkAsPlaced) {
+    ItemRig r("pump-templates");
+    GameObject* tubeRoot = Place("TestTube", {0, 0, 2});
+    GameObject* valveRoot = Place("Valve", {-10, 1, -8});
+    GameObject* dialRoot = Place("LockDial", {8, 1.5f, 0});
+    ASSERT_TRUE(tubeRoot && valveRoot && dialRoot);
+    auto* tube = Under<TestTube>(tubeRoot, "Tube");
+    auto* valve = Under<SteeringWheelMap4>(valveRoot, "Wheel");
+    auto* dial = Under<LockCircle>(dialRoot, "Dial");
+    ASSERT_TRUE(tube && valve && dial);
+    ASSERT_TRUE(tube->m_waterLevel && tube->m_cam && tube->m_glassBreak && tube->m_vfxWater);
+    EXPECT_EQ(tube->m_lstRbBrokenGlassLeft.size(), 3u);
+    EXPECT_TRUE(tube->m_cam->GetComponent<CameraShake>()->shake);
+    EXPECT_TRUE(valve->gameObject()->CompareTag("Untagged"));
+    ASSERT_TRUE(valve->cam);
+    ASSERT_EQ(dial->lstCheckUnlockable.size(), 8u);
+    ASSERT_EQ(dial->m_lstUnlock.size(), 3u);
+    ASSERT_EQ(dial->m_lstLock.size(), 3u);
+    r.Frames(2);
+
+    valve->m_arrWaterLevel = {tube->m_waterLevel};
+    valve->m_waterLevel = tube->m_waterLevel;
+    tube->m_waterLevel->SetLocalScale({1, 0.02f, 1});
+    valve->CheckSpeedWater(360, true);
+    r.Seconds(2.5f);
+    EXPECT_FALSE(valve->canReduceWater) << "drained";
+    r.gc->theNumberOfItems[kHammerCounter].number = 1;
+    Transform* shard = tube->m_lstRbBrokenGlassRigt[0]->transform();
+    const float shardZ = shard->position().z;
+    tube->ReleaseItems();
+    EXPECT_FALSE(tube->gameObject()->activeSelf());
+    r.Frames(10);
+    EXPECT_GT(shard->position().z, shardZ + 0.3f);
+
+    dial->gameObject()->SetTag("Items");
+    for (int step = 0; step < 3; ++step) {
+        dial->ReleaseItems();
+        int lit = -1;
+        for (size_t i = 0; i < 8; ++i)
+            if (dial->lstCheckUnlockable[i]->activeSelf()) lit = static_cast<int>(i);
+        ASSERT_GE(lit, 0);
+        dial->transform()->SetEulerAngles({0, 90, lit * 45.0f + 180.0f});
+        r.Frames(2);
+        dial->transform()->SetEulerAngles({0, 90, lit * 45.0f + 6.0f});
+        r.Frames(2);
+        EXPECT_TRUE(dial->canUnlock) << "the pointer is wide enough to catch a mark 6 degrees off";
+        dial->CheckUnlockLockCirlce();
+    }
+    EXPECT_EQ(dial->countCorrect, 3);
+    EXPECT_TRUE(dial->m_lstUnlock[2]->activeSelf());
+}
+
+TEST(PumpRoomTemplates, ChestSwitchesAndPanelComeWired) {
+    ItemRig r("pump-chest");
+    GameObject* chest = Place("DrawerChest", {11, 0, -4});
+    ASSERT_TRUE(chest);
+    auto* parent = Under<Drawer>(chest, "Drawer0");
+    ASSERT_TRUE(parent);
+    ASSERT_EQ(parent->m_lstDrawer.size(), 11u);
+    for (const auto& d : parent->m_lstDrawer) {
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->m_drawerParent.get(), parent);
+        EXPECT_EQ(d->nameReward, "Drawers");
+    }
+    for (const char* name : {"WiperSwitch", "LockPanel"}) {
+        GameObject* go = Place(name, {0, 1.2f, 0});
+        ASSERT_TRUE(go) << name;
+        auto* b = go->GetComponent<ButtonDoor>();
+        ASSERT_TRUE(b && b->changeColorElevator && b->textureRed) << name;
+        EXPECT_TRUE(b->changeColorElevator->material(1)) << name << ": its indicator is the second material";
+        EXPECT_EQ(b->statusItem, StatusItem::SETACTIVE);
+    }
+    GameObject* hammer = Place("Hammer", {0, 1, 0});
+    ASSERT_TRUE(hammer && hammer->GetComponent<Hammer>());
+    r.Frames(1);
+    hammer->GetComponent<Hammer>()->PickItems();
+    EXPECT_EQ(r.gc->theNumberOfItems[kHammerCounter].number, 1);
 }
