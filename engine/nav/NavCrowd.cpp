@@ -24,6 +24,27 @@ constexpr float kRetargetSlack = 1.0f;
 constexpr float kArrivalEpsilon = 0.05f;
 constexpr int kMaxCorners = 256;
 const float kSearchExtents[3] = {2.0f, 4.0f, 2.0f};
+// Every agent steers with the one avoidance setting below, in the crowd's slot 0.
+constexpr unsigned char kAvoidanceSlot = 0;
+
+// A coarse velocity search: 5 directions on 2 rings, refined once. Monsters
+// steering round each other in rooms and doorways look the same with it, and
+// the sampling (most of the crowd's update) costs a fraction of the finer
+// default, which grows past the frame budget with a few tens of chasers.
+dtObstacleAvoidanceParams CoarseAvoidance() {
+    dtObstacleAvoidanceParams p{};
+    p.velBias = 0.5f;
+    p.weightDesVel = 2.0f;
+    p.weightCurVel = 0.75f;
+    p.weightSide = 0.75f;
+    p.weightToi = 2.5f;
+    p.horizTime = 2.5f;
+    p.gridSize = 33;
+    p.adaptiveDivs = 5;
+    p.adaptiveRings = 2;
+    p.adaptiveDepth = 1;
+    return p;
+}
 
 Vector3 V(const float* p) { return {p[0], p[1], p[2]}; }
 
@@ -83,9 +104,26 @@ struct NavCrowd::Impl {
         d.separationWeight = 2.0f;
         d.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-        d.obstacleAvoidanceType = 3;
+        d.obstacleAvoidanceType = kAvoidanceSlot;
         d.queryFilterType = 0;
         return d;
+    }
+
+    // The velocity search steers round other agents; an agent with none in
+    // reach (the crowd found its neighbours on the last update) follows its
+    // path exactly and skips the search, which is most of what an agent costs.
+    void AvoidOnlyWhenCrowded() {
+        for (auto& [id, a] : agents) {
+            const dtCrowdAgent* ag = crowd->getAgent(a.index);
+            if (!ag || !ag->active) continue;
+            const bool crowded = ag->nneis > 0;
+            const bool avoiding = (ag->params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) != 0;
+            if (crowded == avoiding) continue;
+            dtCrowdAgentParams d = ag->params;
+            d.updateFlags = static_cast<unsigned char>(crowded ? d.updateFlags | DT_CROWD_OBSTACLE_AVOIDANCE
+                                                               : d.updateFlags & ~DT_CROWD_OBSTACLE_AVOIDANCE);
+            crowd->updateAgentParameters(a.index, &d);
+        }
     }
 
     // A full search is queued or running for a goal near the new one.
@@ -157,7 +195,10 @@ NavCrowd::NavCrowd(const NavMesh& mesh, int maxAgents) : mesh_(mesh), impl_(std:
         Log::Warning("NavCrowd: init failed");
         dtFreeCrowd(impl_->crowd);
         impl_->crowd = nullptr;
+        return;
     }
+    const dtObstacleAvoidanceParams avoidance = CoarseAvoidance();
+    impl_->crowd->setObstacleAvoidanceParams(kAvoidanceSlot, &avoidance);
 }
 
 NavCrowd::~NavCrowd() = default;
@@ -317,6 +358,7 @@ void NavCrowd::ReplanAll() {
 
 void NavCrowd::Update(float dt) {
     if (!valid() || dt <= 0.0f) return;
+    impl_->AvoidOnlyWhenCrowded();
     impl_->crowd->update(dt, nullptr);
     for (auto& [id, a] : impl_->agents) {
         dtCrowdAgent* ag = impl_->Detour(a);

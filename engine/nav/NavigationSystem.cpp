@@ -62,6 +62,14 @@ void NavigationSystem::Compact() {
     agents_.erase(std::remove(agents_.begin(), agents_.end(), nullptr), agents_.end());
 }
 
+void NavigationSystem::BakePending() {
+    // A bake re-registers its surface: walk a copy.
+    const std::vector<NavMeshSurface*> waiting = surfaces_;
+    for (NavMeshSurface* s : waiting)
+        if (s && s->bakePending()) s->RunPendingBake();
+    Compact();
+}
+
 void NavigationSystem::Step() {
     stepping_ = true;
     for (size_t i = 0; i < surfaces_.size(); ++i) {

@@ -26,6 +26,10 @@ public:
     NavMeshSurface* SurfaceFor(const Transform* t) const;
 
     void Step();
+    // Bakes now the surfaces that wait for their first bake. A loader calls it
+    // once the tree it built is as play will find it, so the bake (milliseconds
+    // on a large map) falls in the load and not in the first frame of play.
+    void BakePending();
 
 private:
     void Compact();

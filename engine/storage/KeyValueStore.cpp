@@ -157,6 +157,7 @@ struct KeyValueStore::Impl {
     // see them, and every later write tries them again first.
     std::map<std::string, StoredValue, std::less<>> pending;
     std::mutex mutex;
+    unsigned long long accesses = 0;  // under the mutex
 
     ~Impl() { Close(); }
 
@@ -254,6 +255,7 @@ struct KeyValueStore::Impl {
     }
 
     std::optional<StoredValue> Lookup(std::string_view key) {
+        ++accesses;
         if (auto it = pending.find(key); it != pending.end()) return it->second;
         if (!get) return std::nullopt;
         sqlite3_bind_text(get, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -305,6 +307,7 @@ struct KeyValueStore::Impl {
     // The new value goes in the queue of unsaved values, and the queue is written
     // in order; whatever fails stays queued for the next write.
     bool Store(std::string_view key, StoredValue value) {
+        ++accesses;
         auto it = pending.find(key);
         if (it == pending.end()) it = pending.emplace(std::string(key), StoredValue{}).first;
         it->second = std::move(value);
@@ -387,6 +390,7 @@ bool KeyValueStore::saved() const {
 
 void KeyValueStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(impl_->mutex);
+    ++impl_->accesses;
     if (auto it = impl_->pending.find(key); it != impl_->pending.end()) impl_->pending.erase(it);
     if (!impl_->db) return;
     sqlite3_stmt* stmt = nullptr;
@@ -402,6 +406,11 @@ void KeyValueStore::DeleteKey(std::string_view key) {
 }
 
 const std::string& KeyValueStore::path() const { return impl_->path; }
+
+unsigned long long KeyValueStore::accesses() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->accesses;
+}
 
 bool KeyValueStore::persistent() const { return impl_->persistent; }
 

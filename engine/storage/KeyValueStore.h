@@ -47,6 +47,9 @@ public:
     bool persistent() const;
     // False while some value this run set is not in the file.
     bool saved() const;
+    // Reads and writes so far: a steady play frame must add none (each one is
+    // a query on the file, far dearer than the frame can afford).
+    unsigned long long accesses() const;
 
 private:
     struct Impl;

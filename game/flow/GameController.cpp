@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/camera/CameraBrain.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/render/ScreenFilter.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/TweenVisualManager.h"
@@ -112,6 +113,9 @@ void GameController::StartMap(bool newGame) {
     // One battery alone does not survive a restart.
     if (Prefs::SAVE_DRONECONTROL == 1) Prefs::SAVE_DRONECONTROL = 0;
     SetCamPlayer();
+    // The map stands as play will find it: its walkable mesh is baked in this
+    // loading frame, not in the first frame of play.
+    if (auto* nav = world().FindSystem<eng::NavigationSystem>()) nav->BakePending();
 }
 
 int GameController::PlayableLevel() const {

@@ -1,5 +1,6 @@
 #include "game/player/PlayerMovement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/Input.h"
@@ -62,6 +63,9 @@ void PlayerMovement::Update() {
     const float dt = Time::deltaTime();
     if (Input::GetKeyDown("Z")) editor = true;
 
+    // The walk and the fall go in one move: each move sweeps the capsule
+    // through the physics world, the dearest step of the pawn's frame.
+    Vector3 walk;
     if (canMove) {
         const Vector2 axes = ReadAxes();
         move = Vector3{};
@@ -71,27 +75,32 @@ void PlayerMovement::Update() {
         }
         CheckMoveColliderWindy();
         move.y = kWalkLift;
-        const Vector3 before = transform()->position();
-        if (controller) controller->Move(Vector3{move.x * speed * dt, move.y * speed * dt, move.z * speed * dt});
-        const Vector3 walked = transform()->position() - before;
-        walkedThisFrame_ = Vector2{walked.x, walked.z}.magnitude() > kStandingStill;
+        walk = Vector3{move.x * speed * dt, move.y * speed * dt, move.z * speed * dt};
         if (groundCheck) isGrounded = Physics::CheckSphere(groundCheck->position(), distance, groundLayer);
-    } else {
-        walkedThisFrame_ = false;
     }
 
     if (isGrounded) {
         if (Input::GetKeyDown("space")) Jump();
+    } else {
+        velocity.y += gravity * dt;
+    }
+    walkedThisFrame_ = false;
+    if (controller) {
+        const Vector3 before = transform()->position();
+        const uint8_t hit = controller->Move(walk + velocity * dt);
+        const Vector3 walked = transform()->position() - before;
+        walkedThisFrame_ = canMove && Vector2{walked.x, walked.z}.magnitude() > kStandingStill;
+        // A head against the ceiling ends the rise at once; keeping the upward
+        // speed would pin the pawn under it until gravity had used it up. The
+        // rise is the walk's lift and the jump's speed together.
+        const float lift = walk.y / std::max(dt, 1e-6f);
+        if ((hit & CollidedAbove) && velocity.y + lift > 0.0f) velocity.y = -lift;
+    }
+    if (isGrounded) {
         Footsteps();
     } else {
         StopFootsteps();
-        velocity.y += gravity * dt;
     }
-    if (!controller) return;
-    const uint8_t hit = controller->Move(velocity * dt);
-    // A head against the ceiling ends the rise at once; keeping the upward
-    // speed would pin the pawn under it until gravity had used it up.
-    if ((hit & CollidedAbove) && velocity.y > 0.0f) velocity.y = 0.0f;
 }
 
 void PlayerMovement::Footsteps() {

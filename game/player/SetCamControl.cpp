@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/FixedTouchField.h"
-#include "game/storage/Prefs.h"
+#include "game/storage/LookSensitivity.h"
 #include "game/ui/GamePlayUI.h"
 #include "game/ui/UIManager.h"
 
@@ -38,8 +38,8 @@ void SetCamControl::OnEnable() {
 void SetCamControl::LateUpdate() {
     if (moveCamPath) return;
     const Vector2 drag = touchField ? touchField->TouchDist : Vector2{};
-    tempCamTarget = LookAngles(tempCamTarget, drag, Time::deltaTime(), Prefs::SAVESENDITIVITY, sensitivityCam,
-                               minCamAngle, maxCamAngle);
+    tempCamTarget =
+        LookAngles(tempCamTarget, drag, Time::deltaTime(), LookSensitivity(), sensitivityCam, minCamAngle, maxCamAngle);
     if (camTarget) camTarget->SetEulerAngles(Vector3{tempCamTarget.x, tempCamTarget.y, 0.0f});
 }
 

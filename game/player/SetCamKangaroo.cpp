@@ -2,7 +2,7 @@
 
 #include "engine/ui/FixedTouchField.h"
 #include "game/player/SetCamControl.h"
-#include "game/storage/Prefs.h"
+#include "game/storage/LookSensitivity.h"
 #include "game/ui/GamePlayUI.h"
 #include "game/ui/UIManager.h"
 
@@ -16,8 +16,8 @@ void SetCamKangaroo::OnEnable() {
 // The angles are kept up to date but turn nothing: nothing reads them.
 void SetCamKangaroo::LateUpdate() {
     const Vector2 drag = touchField ? touchField->TouchDist : Vector2{};
-    tempCamTarget = LookAngles(tempCamTarget, drag, Time::deltaTime(), Prefs::SAVESENDITIVITY, sensitivityCam,
-                               minCamAngle, maxCamAngle);
+    tempCamTarget =
+        LookAngles(tempCamTarget, drag, Time::deltaTime(), LookSensitivity(), sensitivityCam, minCamAngle, maxCamAngle);
 }
 
 void RegisterSetCamKangaroo(eng::Registry& r) {

@@ -18,6 +18,7 @@ namespace game {
 namespace {
 std::unique_ptr<eng::KeyValueStore> g_store;
 std::string g_storeDir;
+unsigned long long g_revision = 0;
 
 // Shortest text that reads back as the same float: 0.5, not 0.500000.
 std::string FloatText(float v) {
@@ -33,11 +34,18 @@ eng::KeyValueStore& Prefs::Store() {
         g_store.reset();
         g_store = std::make_unique<eng::KeyValueStore>(dir);
         g_storeDir = dir;
+        ++g_revision;
     }
     return *g_store;
 }
 
+unsigned long long Prefs::Revision() {
+    Store();  // a changed data directory opens another store, and so another revision
+    return g_revision;
+}
+
 void Prefs::Close() {
+    ++g_revision;
     g_store.reset();
     g_storeDir.clear();
     SaveSystem::DropUnsaved();
@@ -47,6 +55,7 @@ void Prefs::Close() {
 IntPref::operator int() const { return Prefs::Store().GetInt(key_); }
 bool IntPref::Set(int value) const {
     const bool ok = Prefs::Store().SetInt(key_, value);
+    ++g_revision;
     // Playthrough checks follow progress in the trace, in the order it is written.
     eng::Trace::Emit(eng::TraceKind::Storage, std::string("key ") + key_ + " " + std::to_string(value));
     SaveStatus::Report(ok, key_);
@@ -70,6 +79,7 @@ FloatPref::operator float() const {
 }
 bool FloatPref::Set(float value) const {
     const bool ok = Prefs::Store().SetFloat(key_, value);
+    ++g_revision;
     eng::Trace::Emit(eng::TraceKind::Storage, std::string("key ") + key_ + " " + FloatText(value));
     SaveStatus::Report(ok, key_);
     return ok;

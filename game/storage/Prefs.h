@@ -88,6 +88,9 @@ struct Prefs {
 
     // The store behind the properties (for the consent string and tests).
     static eng::KeyValueStore& Store();
+    // Changes with every write through these properties and whenever the store
+    // is opened afresh: a value read once is still current while it holds.
+    static unsigned long long Revision();
     // Closes the store so the next access opens it afresh (a restart, in tests);
     // what a failed write held in memory is dropped, as a restart would.
     static void Close();

@@ -3,6 +3,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Slider.h"
 #include "game/audio/AudioManager.h"
+#include "game/storage/LookSensitivity.h"
 #include "game/storage/Prefs.h"
 #include "game/ui/ScreenSteps.h"
 
@@ -29,12 +30,12 @@ void SettingsPopup::OnEnable() {
 }
 
 void SettingsPopup::Update() {
-    // The look reads the key itself, so a drag takes effect at once. Only a
-    // change is written: every write is a committed transaction.
+    // The look takes a written value on its next frame, so a drag takes effect
+    // at once. Only a change is written: every write is a committed transaction.
     Slider* s = sliderSensitivity.get();
     if (!s) return;
     const float v = s->value();
-    if (Prefs::SAVESENDITIVITY != v) Prefs::SAVESENDITIVITY = v;
+    if (LookSensitivity() != v) Prefs::SAVESENDITIVITY = v;
 }
 
 void SettingsPopup::SettingsMusic() {

@@ -7,6 +7,7 @@
 #include "../DataDir.h"
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/storage/LookSensitivity.h"
 #include "game/storage/Prefs.h"
 #include "game/storage/SaveStatus.h"
 
@@ -89,4 +90,25 @@ TEST(Prefs, StoredFloatsOutsideTheirRangeReadAsTheNearestEndAndAreLogged) {
     EXPECT_EQ(static_cast<float>(Prefs::SAVEVOLUMEMUSIC), 0.0f);
     EXPECT_EQ(static_cast<float>(Prefs::SAVEVOLUMESOUND), 1.0f);
     EXPECT_TRUE(eng::Log::Contains("Stored Save_Sensitivity is inf"));
+}
+
+// The look reads the sensitivity every frame it turns: from memory while
+// nothing is written, and the new value on the first frame after any write
+// (the settings slider, a new game's default), a restart or another data folder.
+TEST(Prefs, LookSensitivityIsReadOnceAndFollowsEveryChange) {
+    DataDir dir("look");
+    Prefs::SAVESENDITIVITY = 0.7f;
+    EXPECT_FLOAT_EQ(LookSensitivity(), 0.7f);
+    const unsigned long long accesses = Prefs::Store().accesses();
+    for (int frame = 0; frame < 100; ++frame) EXPECT_FLOAT_EQ(LookSensitivity(), 0.7f);
+    EXPECT_EQ(Prefs::Store().accesses(), accesses) << "a steady frame reads nothing from the store";
+
+    Prefs::SAVESENDITIVITY = 0.2f;
+    EXPECT_FLOAT_EQ(LookSensitivity(), 0.2f);
+    Prefs::Store().SetFloat("Save_Sensitivity", 0.9f);  // behind the properties' back, as another run would
+    dir.Restart();
+    EXPECT_FLOAT_EQ(LookSensitivity(), 0.9f);
+
+    DataDir other("look-other");
+    EXPECT_FLOAT_EQ(LookSensitivity(), 0.0f) << "a fresh profile has its own value";
 }
