@@ -163,7 +163,7 @@ struct PlayScene {
         if (!StartRun()) StartBare();
         GameController* gc = GameController::ins;
         GameObject* map = gc->mapController->gameObject();
-        if (!map->GetComponent<NavMeshSurface>()) map->AddComponent<NavMeshSurface>();
+        if (!Surface()) map->AddComponent<NavMeshSurface>();
         if (pawn->joystick) {
             stick = pawn->joystick.get();
         } else {
@@ -202,10 +202,18 @@ struct PlayScene {
         return false;
     }
 
-    const NavMesh* Mesh() const {
+    // The stage's own mesh, where each stage root carries one; else the map's.
+    NavMeshSurface* Surface() const {
         GameController* gc = GameController::ins;
         if (!gc || !gc->mapController) return nullptr;
-        auto* s = gc->mapController->gameObject()->GetComponent<NavMeshSurface>();
+        MapController* mc = gc->mapController.get();
+        const auto stage = size_t(options.stage);
+        if (stage < mc->mapActive.size() && mc->mapActive[stage])
+            if (auto* s = mc->mapActive[stage]->GetComponent<NavMeshSurface>()) return s;
+        return mc->gameObject()->GetComponent<NavMeshSurface>();
+    }
+    const NavMesh* Mesh() const {
+        NavMeshSurface* s = Surface();
         return s && s->baked() ? &s->mesh() : nullptr;
     }
 
