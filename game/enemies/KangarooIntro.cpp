@@ -7,9 +7,8 @@
 namespace game {
 
 namespace {
-constexpr float kStartWait = 0.5f;
-constexpr float kTurnWait = 0.5f;
-constexpr float kAfterHopWait = 0.7f;  // the next turn starts while the 1 s hop still runs
+// The next turn starts while the 1 s hop still runs.
+constexpr kangaroo::HopPace kPace{0.5f, 0.7f};
 constexpr float kHatchTime = 1.5f;
 constexpr float kHatchShutDelay = 3.0f;
 constexpr float kStickTime = 1.0f;
@@ -20,13 +19,7 @@ void KangarooIntro::OnEnable() { StartCoroutine(IeKangarooMove()); }
 void KangarooIntro::KangarooMove() { StartCoroutine(IeKangarooMove()); }
 
 Sequence KangarooIntro::IeKangarooMove() {
-    co_await WaitSeconds{kStartWait};
-    for (const Ref<Transform>& point : posMoveKangaroo) {
-        kangaroo::FacePoint(transform(), point.get());
-        co_await WaitSeconds{kTurnWait};
-        kangaroo::HopTo(transform(), point.get(), anim.get());
-        co_await WaitSeconds{kAfterHopWait};
-    }
+    co_await kangaroo::HopAlong(transform(), posMoveKangaroo, anim.get(), kPace);
     OpenHatch();
 }
 

@@ -7,9 +7,7 @@
 namespace game {
 
 namespace {
-constexpr float kStartWait = 1.0f;
-constexpr float kTurnWait = 0.5f;
-constexpr float kAfterHopWait = 2.5f;
+constexpr kangaroo::HopPace kPace{1.0f, 2.5f};
 }  // namespace
 
 void KangarooMovement::OnEnable() { StartCoroutine(IeKangarooMove()); }
@@ -17,13 +15,7 @@ void KangarooMovement::OnEnable() { StartCoroutine(IeKangarooMove()); }
 void KangarooMovement::KangarooMove() { StartCoroutine(IeKangarooMove()); }
 
 Sequence KangarooMovement::IeKangarooMove() {
-    co_await WaitSeconds{kStartWait};
-    for (const Ref<Transform>& point : posMoveKangaroo) {
-        kangaroo::FacePoint(transform(), point.get());
-        co_await WaitSeconds{kTurnWait};
-        kangaroo::HopTo(transform(), point.get(), anim.get());
-        co_await WaitSeconds{kAfterHopWait};
-    }
+    co_await kangaroo::HopAlong(transform(), posMoveKangaroo, anim.get(), kPace);
     StartHunt();
 }
 

@@ -22,6 +22,7 @@ namespace {
 constexpr float kFaceTime = 0.5f;
 constexpr float kHopTime = 1.0f;
 constexpr float kHopHeight = 0.05f;
+constexpr float kTurnWait = 0.5f;  // after the turn is launched, before the hop
 
 SetCamControl* PlayerLook() {
     GameController* gc = GameController::ins;
@@ -86,6 +87,16 @@ Tween HopTo(Transform* self, const Transform* point, Animator* anim, bool runOff
         .OnComplete([animRef, runOffAtEnd] {
             if (runOffAtEnd && animRef) animRef->SetBool("Run", false);
         });
+}
+
+Sequence HopAlong(Transform* self, const std::vector<Ref<Transform>>& points, Animator* anim, HopPace pace) {
+    co_await WaitSeconds{pace.startWait};
+    for (const Ref<Transform>& point : points) {
+        FacePoint(self, point.get());
+        co_await WaitSeconds{kTurnWait};
+        HopTo(self, point.get(), anim);
+        co_await WaitSeconds{pace.afterHopWait};
+    }
 }
 
 void CatchOpening(GameObject* zone, GameObject* cam) {

@@ -1,7 +1,9 @@
 #pragma once
 // Steps the kangaroo encounters share: the lose ending, the cut-in on and off,
-// and the two moves every scripted kangaroo makes (turn to face a point, hop
-// onto it).
+// the two moves every scripted kangaroo makes (turn to face a point, hop
+// onto it) and the hopping walk made of them.
+#include <vector>
+
 #include "engine/tween/Tween.h"
 #include "game/common/Engine.h"
 
@@ -35,5 +37,16 @@ Tween FacePoint(Transform* self, const Transform* point);
 // "Run" on, a 1 s linear hop of the local position onto the point's, 0.05 high;
 // "Run" off at its end when `runOffAtEnd`.
 Tween HopTo(Transform* self, const Transform* point, Animator* anim, bool runOffAtEnd = true);
+
+// How long a hopping walk waits before its first turn and after each hop is
+// launched (a wait shorter than the 1 s hop starts the next turn mid-air).
+struct HopPace {
+    float startWait;
+    float afterHopWait;
+};
+// The scripted walk both first-stage kangaroos make: for each point in turn,
+// face it, wait, hop onto it, wait. The points belong to the caller, whose
+// sequence awaits this one and so outlives it.
+Sequence HopAlong(Transform* self, const std::vector<Ref<Transform>>& points, Animator* anim, HopPace pace);
 
 }  // namespace game::kangaroo

@@ -61,7 +61,11 @@ void Slide::OnTriggerEnter(Collider& other) {
     MoveWithSlide();
 }
 
+void Slide::OnDisable() { riding_ = false; }
+
 void Slide::MoveWithSlide() {
+    if (riding_) return;
+    riding_ = true;
     if (AudioManager::ins) AudioManager::ins->PlayOther(PreConsts::AUDIO_MoveSlide);
     PlayerMovement* pawn = Pawn();
     PathFollower* follower = pawn ? pawn->pathFollower.get() : nullptr;
@@ -86,9 +90,13 @@ void Slide::MoveWithSlide() {
     StartCoroutine(IeEndStage());
 }
 
-void Slide::ResetBox() { EndRide(); }
+void Slide::ResetBox() {
+    riding_ = false;
+    EndRide();
+}
 
 void Slide::ResetBoxNextMap() {
+    riding_ = false;
     EndRide();
     if (GamePlayUI* hud = Hud()) SetActiveIfSet(hud->uIPlayGame, false);
     MapController* map = CurrentMap();

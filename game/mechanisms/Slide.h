@@ -23,6 +23,10 @@ public:
     Ref<WaypointPath> pathSlideNextMap;          // the way on into the next stage
 
     void OnTriggerEnter(Collider& other) override;
+    void OnDisable() override;
+    // A second start while the ride is on (touched and used in one frame, or
+    // used again from the saddle) is ignored: it would throw the rider back to
+    // the top of the path.
     void MoveWithSlide() override;
 
     // End-of-path actions and the stage advance.
@@ -33,6 +37,8 @@ public:
 private:
     Sequence IeEndStage();
     void SwitchStage();
+
+    bool riding_ = false;
 };
 
 }  // namespace game

@@ -83,7 +83,7 @@ void ItemRewardsPopup::ShowPopupNumber() {
     if (!record || !record->popup) {
         PauseSounds(false);
         HidePanels();
-        gameObject()->SetActive(false);
+        Show(false);
         return;
     }
     if (FirebaseLog::ins) FirebaseLog::ins->LogPopupShown(namePop);
@@ -142,7 +142,8 @@ void ItemRewardsPopup::HidePopup(std::function<void()> callback) {
             PauseSounds(false);
             if (!self) return;
             self->HidePanels();
-            self->gameObject()->SetActive(false);
+            // Through Show, like every screen change, so the close is seen in the trace.
+            self->Show(false);
         });
 }
 

@@ -399,7 +399,7 @@ TEST(StagePlaythrough, TheOpenGatesOfferClosesOnContinueAndOnWatch) {
         fs::remove(script);
         EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << Tail(run);
         EXPECT_TRUE(InOrder(run.lines, {"analytics: SHOW_POPUP__1", "analytics: SHOW_POPUP__BouncingCushion",
-                                        "screen: show ItemRewardsPopup", c.answered}))
+                                        "screen: show ItemRewardsPopup", c.answered, "screen: hide ItemRewardsPopup"}))
             << c.name;
     }
 }

@@ -210,6 +210,40 @@ TEST(Slide, TheEndOfStageSlideSwitchesToTheNextStageWhileRidingAndCarriesOn) {
     EXPECT_TRUE(r.Events().empty());
 }
 
+// A touch and a use in the same frame, or a use from the saddle, must not start
+// the ride again (the rider would be thrown back to the top) nor the stage's
+// switch twice. A ride cut short by the map going off (a death) can be taken again.
+TEST(Slide, ASecondStartDuringTheRideIsIgnoredAndTheSlideCanBeRiddenAgainAfterADeath) {
+    {
+        SlideRig r("twice");
+        Slide* plain = r.MakeSlide(false, {{0, 1, 6}, {0, 1, 30}});
+        plain->MoveWithSlide();
+        plain->MoveWithSlide();
+        r.Seconds(1.0f);
+        const float z = r.pm->transform()->position().z;
+        EXPECT_GT(z, 11.0f);
+        plain->MoveWithSlide();
+        r.Frames(1);
+        EXPECT_GT(r.pm->transform()->position().z, z) << "the ride goes on from where it was";
+        r.stage0->SetActive(false);
+        r.stage0->SetActive(true);
+        r.pm->transform()->SetPosition({0, 1, 3});
+        plain->MoveWithSlide();
+        r.Frames(1);
+        EXPECT_TRUE(r.Riding());
+        EXPECT_LT(r.pm->transform()->position().z, 7.0f) << "a fresh ride from the top";
+    }
+    SlideRig r("twice-end");
+    Prefs::SAVE_LEVEL_GAME = 0;
+    Slide* slide = r.MakeSlide(true, {{0, 1, 3}, {0, 1, 40}});
+    slide->pathSlideNextMap = r.Path("Chute", {{100, 6, -44}, {100, 0.1f, -25}}, r.stage1);
+    slide->MoveWithSlide();
+    slide->MoveWithSlide();
+    r.Seconds(5.0f);
+    EXPECT_EQ(r.Events(), (Names{"WIN_LEVEL_001", "PLAY_LEVEL_002", "START_LEVEL_002"}));
+    EXPECT_EQ(Prefs::SAVE_LEVEL_GAME, 1);
+}
+
 TEST(StageAdvance, TheStartEventIsSentOncePerDevice) {
     struct Case {
         int stage;
