@@ -55,15 +55,15 @@ void PausePopup::Hide() {
     opening_.Kill();
     Time::SetTimeScale(1.0f);
     if (AudioManager::ins) AudioManager::ins->ContinueSound();
-    Ref<GameObject> self(gameObject());
+    Ref<PausePopup> self(this);
     DOScale(objectMain.get(), Vector3::zero(), kTweenSeconds).SetEase(Ease::InBack).OnComplete([self] {
-        if (self) self->SetActive(false);
+        if (self) self->Show(false);
     });
 }
 
 void PausePopup::BackToHome() {
     Time::SetTimeScale(1.0f);
-    gameObject()->SetActive(false);
+    Show(false);
     PlayClick();
     OfferInterstitial(/*needNetwork=*/true);
     if (AudioManager::ins) {

@@ -18,11 +18,11 @@ void QuitGamePopup::QuitGame() {
 
 void QuitGamePopup::BackToHome() {
     PlayClick();
-    Ref<GameObject> self(gameObject());
+    Ref<QuitGamePopup> self(this);
     // The popup opens over the paused game too (time scale 0): on scaled time
     // the box would never leave and its dim panel would block the pause popup.
     DOLocalMove(objectMain.get(), kOutOfView, kTweenSeconds).SetEase(Ease::OutExpo).SetUpdate(true).OnComplete([self] {
-        if (self) self->SetActive(false);
+        if (self) self->Show(false);
     });
 }
 

@@ -58,9 +58,9 @@ void SettingsPopup::SettingsSound() {
 
 void SettingsPopup::HideSettings() {
     PlayClick();
-    Ref<GameObject> self(gameObject());
+    Ref<SettingsPopup> self(this);
     DOScale(objectMain.get(), Vector3::zero(), kTweenSeconds).SetEase(Ease::InBack).OnComplete([self] {
-        if (self) self->SetActive(false);
+        if (self) self->Show(false);
     });
 }
 

@@ -115,8 +115,8 @@ TEST_F(Playthrough, AutoplayPlaysStageZeroIntoStageOneAndExitsZero) {
 // A new game on a fresh profile: the home screen's first-run keys, the new game's
 // stage keys and started-level list, the opening skipped, the suggestion tapped
 // away, then the remote with its use tutorial, the batteries, the egg, key and
-// key door, the drone and its buttons, the fall into the cloud's pit and the
-// revive at the playroom door.
+// key door, the drone and its four buttons, the fall into the cloud's pit and
+// the revive at the playroom door, the wheels, the stick and the blue slide.
 TEST_F(Playthrough, TheTrailOfANewGameComesInOrder) {
     EXPECT_TRUE(
         InOrder(Trail(run()), {
@@ -181,8 +181,11 @@ TEST_F(Playthrough, TheTrailOfANewGameComesInOrder) {
                                   "sound: BackGroundIngame",
                                   "screen: show GamePlayUI",
                                   "analytics: CHECK_REVIVE 1",
-                                  // The springboard's throw; the vent's button (the toy box), the cloud's button.
-                                  "sound: Jump",
+                                  // Thrown up by the springboard (silently) onto Ledge A: the boxing arm's
+                                  // button makes the bridge to Ledge B; the vent's button raises the toy box,
+                                  // the cloud's button swings the cloud.
+                                  "analytics: DRONE_CLICK_BUTTON_2",
+                                  "sound: OpenDoorNotKey",
                                   "analytics: DRONE_CLICK_BUTTON_3",
                                   "sound: OpenDoorNotKey",
                                   "analytics: DRONE_CLICK_BUTTON_4",
@@ -213,6 +216,12 @@ TEST_F(Playthrough, TheTrailOfANewGameComesInOrder) {
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: START_LEVEL_001"), 1);
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: START_LEVEL_002"), 1);
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: WIN_LEVEL_001"), 1);
+    for (const char* once :
+         {"analytics: PICK_UP_BATTERY_1", "analytics: PICK_UP_BATTERY_2", "analytics: CLICK_KEY_TUTORIALS",
+          "analytics: DRONE_CLICK_BUTTON_1", "analytics: DRONE_CLICK_BUTTON_2", "analytics: DRONE_CLICK_BUTTON_3",
+          "analytics: DRONE_CLICK_BUTTON_4", "analytics: CLICK_STEERING_WHEEL", "analytics: CLICK_STICK_KANGAROO",
+          "sound: map1VoiceC2", "sound: map1VoiceC3", "sound: map1VoiceC5", "storage: key Save_DroneControlFirst 1"})
+        EXPECT_EQ(std::count(trail.begin(), trail.end(), once), 1) << once;
 }
 
 // The map's last stage from Continue: the monster of the lift hall catches the

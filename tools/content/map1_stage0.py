@@ -250,7 +250,8 @@ def playroom():
                      [{"type": "BoxCheckShowPopRewards", "namePopup": "BouncingCushion"}], oid="cushionOffer",
                      active=False))
     kids.append({"name": "BoxingArmHinge", "id": "boxingArm", "position": [3, 3, 7],
-                 "components": [{"type": "SetRotation", "stageDotween": "Rotation", "roatationY": 90, "time": 2}],
+                 "components": [{"type": "SetRotation", "stageDotween": "Rotation", "movingShaft": "Y", "roatationY": 90,
+                                 "time": 2}],
                  "children": [marker("Arm", (0, 0.15, 2), (1, 0.3, 4), ["CrateWood"])]})
     kids.append({"template": "Sandbag", "name": "Sandbag", "position": [1.5, 5.6, 9.5]})
     for i, (bx, bz) in enumerate([(1.2, 9), (0.5, 11.3), (1.6, 11.4)]):
