@@ -10,7 +10,7 @@ set -euo pipefail
 BUILD=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libepoxy-dev libstb-dev libvorbis-dev
-  libbullet-dev librecast-dev nlohmann-json3-dev libsqlite3-dev
+  libbullet-dev librecast-dev nlohmann-json3-dev libtinygltf-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 case "${1:-build}" in

@@ -50,6 +50,14 @@ public:
     std::vector<AnimationTrack> tracks;
     std::vector<AnimationEvent> events;  // sorted by time
 
+    // A clip may play an animation a model brings (content/models/<model>.glb):
+    // it poses every MeshRenderer drawing that model in the animated object
+    // and below it, while its own tracks and events run as usual.
+    std::string model;
+    std::string modelAnimation;
+    int modelAnimationIndex = -1;  // found when the controller loads with its models
+    bool lengthFromModel = false;  // no length given: the model animation's own
+
     // Sorts keys and events and fills a missing length.
     void Finish();
     // Clip-local time for a time since the clip started.

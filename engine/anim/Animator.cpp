@@ -1,10 +1,14 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
+
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace eng {
 
@@ -15,6 +19,8 @@ AnimatorPlayback& Animator::Playback() {
         playback_ = AnimatorPlayback(bound_);
         targets_.clear();
         resolved_.clear();
+        modelTargetsFor_.clear();
+        modelTargets_.clear();
     }
     return playback_;
 }
@@ -80,6 +86,7 @@ void Animator::ApplyPose() {
     // Tracks are numbered across the controller's clips so each keeps its own target.
     const AnimationClip* clip = bound_ ? bound_->ClipOf(playback_.currentState()) : nullptr;
     if (!clip) return;
+    if (!clip->model.empty()) ApplyModelPose(*clip);
     for (const AnimationClip& c : bound_->clips) {
         if (&c == clip) break;
         index += c.tracks.size();
@@ -93,6 +100,27 @@ void Animator::ApplyPose() {
             case AnimProperty::LocalScale: t->SetLocalScale(v); break;
         }
     });
+}
+
+void Animator::ApplyModelPose(const AnimationClip& clip) {
+    if (clip.modelAnimationIndex < 0) return;
+    // The renderers drawing the model are found once per model; objects made
+    // later under the animator are not looked for again.
+    if (modelTargetsFor_ != clip.model) {
+        modelTargetsFor_ = clip.model;
+        modelTargets_.clear();
+        for (MeshRenderer* r : gameObject()->GetComponentsInChildren<MeshRenderer>(true))
+            if (r->mesh == clip.model) modelTargets_.emplace_back(r);
+        if (modelTargets_.empty())
+            Log::Warning("Animator on \"" + gameObject()->name + "\": nothing below it draws model \"" + clip.model +
+                         "\"");
+    }
+    const float time = playback_.clipTime();
+    for (const Ref<MeshRenderer>& r : modelTargets_)
+        if (MeshRenderer* renderer = r.get()) {
+            renderer->animation = clip.modelAnimationIndex;
+            renderer->animationTime = time;
+        }
 }
 
 void Animator::Dispatch(const AnimationEvent& e) {
@@ -125,6 +153,33 @@ void Animator::Dispatch(const AnimationEvent& e) {
 }
 
 namespace {
+// Model clips find their animation in the model when the controller loads, so
+// a misspelt clip or a model without it is a content error, not a still creature.
+bool BindModelClips(AssetDatabase& db, AnimatorController& ctl, std::string& err) {
+    for (AnimationClip& clip : ctl.clips) {
+        if (clip.model.empty()) continue;
+        std::string why;
+        auto mesh = db.Load<Mesh>(clip.model, &why);
+        if (!mesh) {
+            err = "clip \"" + clip.name + "\": " + why;
+            return false;
+        }
+        clip.modelAnimationIndex = mesh->FindAnimation(clip.modelAnimation);
+        if (clip.modelAnimationIndex < 0) {
+            std::string names;
+            for (const ModelAnimation& a : mesh->animations) names += (names.empty() ? "" : ", ") + a.name;
+            err = "clip \"" + clip.name + "\": model \"" + clip.model + "\" has no animation \"" +
+                  clip.modelAnimation + "\" (it has: " + (names.empty() ? "none" : names) + ")";
+            return false;
+        }
+        if (clip.lengthFromModel) {
+            const float last = clip.events.empty() ? 0.0f : clip.events.back().time;
+            clip.length = std::max(mesh->animations[size_t(clip.modelAnimationIndex)].duration, last);
+        }
+    }
+    return true;
+}
+
 std::shared_ptr<Asset> LoadController(AssetDatabase& db, const std::string& name, std::string& err) {
     // A name, never a path.
     if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
@@ -132,8 +187,14 @@ std::shared_ptr<Asset> LoadController(AssetDatabase& db, const std::string& name
         err = "bad animator controller name '" + name + "'";
         return nullptr;
     }
-    auto ctl = AnimatorController::LoadFile(db.root() + "/animators/" + name + ".json", &err);
-    if (ctl) ctl->name = name;
+    const std::string file = db.root() + "/animators/" + name + ".json";
+    auto ctl = AnimatorController::LoadFile(file, &err);
+    if (!ctl) return nullptr;
+    ctl->name = name;
+    if (!BindModelClips(db, *ctl, err)) {
+        err = file + ": " + err;
+        return nullptr;
+    }
     return ctl;
 }
 }  // namespace

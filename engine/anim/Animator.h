@@ -3,7 +3,8 @@
 // transitions and calls animation events as bound operations on the object's
 // components. Runs in the world's animator phase on scaled time. A disabled
 // animator holds its pose and sends nothing; enabling it again, or activating
-// its object again, starts it over from the entry state.
+// its object again, starts it over from the entry state. Clips of a model's
+// own animations pose the renderers drawing that model (see AnimationClip.h).
 #include <memory>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 namespace eng {
 
 class Transform;
+class MeshRenderer;
 
 class Animator : public Component {
 public:
@@ -44,6 +46,7 @@ public:
 private:
     AnimatorPlayback& Playback();
     void ApplyPose();
+    void ApplyModelPose(const AnimationClip& clip);
     void Dispatch(const AnimationEvent& e);
     Transform* TrackTarget(size_t track, const std::string& path);
 
@@ -51,6 +54,8 @@ private:
     std::shared_ptr<const AnimatorController> bound_;
     std::vector<Ref<Transform>> targets_;
     std::vector<bool> resolved_;
+    std::string modelTargetsFor_;  // the model whose renderers modelTargets_ holds
+    std::vector<Ref<MeshRenderer>> modelTargets_;
     std::set<std::string> warned_;
 };
 

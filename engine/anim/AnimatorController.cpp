@@ -115,6 +115,11 @@ AnimationClip ReadClip(const json& c, const std::string& where) {
     const std::string at = where + " \"" + clip.name + "\"";
     clip.length = ReadNumber(c, "length", 0, at);
     clip.loop = ReadBool(c, "loop", false, at);
+    if (c.contains("model")) {
+        clip.model = ReadName(c, "model", at);
+        clip.modelAnimation = c.contains("animation") ? ReadName(c, "animation", at) : clip.name;
+        clip.lengthFromModel = !c.contains("length");
+    }
     for (const json& t : ArrayOrEmpty(c, "tracks")) {
         AnimationTrack track;
         track.path = t.value("path", "");

@@ -8,8 +8,11 @@
 //   "clips": [ {"name": "Open", "length": 1, "loop": false,
 //               "tracks": [ {"path": "Lid", "property": "localEulerAngles",   // |localPosition|localScale
 //                            "keys": [ {"time": 0, "value": [0, 0, 0]}, {"time": 1, "value": [-90, 0, 0]} ]} ],
-//               "events": [ {"time": 0.5, "function": "Rewards", "float": 2} ] } ],
+//               "events": [ {"time": 0.5, "function": "Rewards", "float": 2} ] },
 //                         // or "int", "string", "bool", "object" (a child path, "." for the object itself)
+//             {"name": "Hop", "model": "Kangaroo", "animation": "Hop", "loop": true,   // a model's own clip
+//              "events": [ {"time": 0.48, "function": "AudioStepKangaroo"} ]} ],
+//                         // "animation" defaults to the clip's name, "length" to the animation's
 //   "states": [ {"name": "Closed", "clip": "Closed"}, {"name": "Open", "clip": "Open", "speed": 1, "loop": false} ],
 //   "entry": "Closed",                                              // the first state when left out
 //   "transitions": [ {"from": "any", "to": "Open", "conditions": [ {"parameter": "Attack", "mode": "if"} ]},

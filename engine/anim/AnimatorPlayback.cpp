@@ -159,6 +159,12 @@ void AnimatorPlayback::Update(float dt, std::vector<const AnimationEvent*>& fire
     TryTransitions();
 }
 
+float AnimatorPlayback::clipTime() const {
+    const AnimationClip* clip = controller_ ? controller_->ClipOf(state_) : nullptr;
+    if (!clip) return 0;
+    return clip->LocalTime(time_, controller_->states[static_cast<size_t>(state_)].loop);
+}
+
 void AnimatorPlayback::SamplePose(const std::function<void(const AnimationTrack&, Vector3)>& apply) const {
     const AnimationClip* clip = controller_ ? controller_->ClipOf(state_) : nullptr;
     if (!clip) return;

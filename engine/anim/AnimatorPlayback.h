@@ -40,6 +40,8 @@ public:
     const std::string& currentStateName() const;
     float stateTime() const { return static_cast<float>(time_); }
     float normalizedTime() const;
+    // The current clip's own time: wrapped when the state loops, held at the end when not.
+    float clipTime() const;
 
     // `dt` already carries the animator's own speed.
     void Update(float dt, std::vector<const AnimationEvent*>& fired);

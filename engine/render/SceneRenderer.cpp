@@ -38,6 +38,8 @@ struct MeshDraw {
     Matrix4x4 model;
     gl::SurfaceParams surface;
     float distance;
+    int firstJoint = -1;  // skinned: its joint matrices in the frame's joint list
+    int jointCount = 0;
 };
 
 gl::FillMethod ToGlFill(const ImageOptions& o) {
@@ -82,8 +84,10 @@ struct SceneRenderer::Impl {
     std::unordered_map<const SpriteRenderer*, std::unique_ptr<SlicedMesh>> sliced;
     std::unordered_map<std::string, std::unique_ptr<gl::GlTexture>> textures;  // by file; "" = the checker
     std::unordered_map<std::string, std::unique_ptr<gl::FontAtlas>> fonts;     // by font name; "" = default
+    std::unordered_map<const Texture*, std::unique_ptr<gl::GlTexture>> embedded;
     std::set<std::string> warned;
     std::vector<MeshDraw> opaque, transparent;
+    std::vector<Matrix4x4> joints, poseScratch, jointScratch;  // this frame's skinned poses
     RenderStats stats;
     int overlayWidth = 1, overlayHeight = 1;
     bool ready = false;
@@ -98,10 +102,9 @@ struct SceneRenderer::Impl {
         return slot.get();
     }
 
-    // A primitive by name, else a mesh asset; empty when neither exists.
-    std::vector<const gl::GpuMesh*> Meshes(const std::string& name) {
-        gl::PrimitiveType type;
-        if (gl::PrimitiveFromName(name, type)) return {Primitive(type)};
+    // A mesh asset and its uploaded submeshes (the asset is null when the
+    // name did not load, which is said once).
+    const MeshCopy& ModelCopy(const std::string& name) {
         auto [it, fresh] = meshAssets.try_emplace(name);
         MeshCopy& copy = it->second;
         if (fresh) {
@@ -112,9 +115,7 @@ struct SceneRenderer::Impl {
                 for (const auto& sub : copy.asset->submeshes)
                     copy.submeshes.push_back(std::make_unique<gl::GpuMesh>(sub));
         }
-        std::vector<const gl::GpuMesh*> out;
-        for (const auto& m : copy.submeshes) out.push_back(m.get());
-        return out;
+        return copy;
     }
 
     const gl::GlTexture* TextureFile(const std::string& file) {
@@ -131,6 +132,15 @@ struct SceneRenderer::Impl {
     }
     const gl::GlTexture* Of(const Texture* t) {
         if (!t) return nullptr;
+        if (t->image) {
+            // A model's own image: the model asset (kept by meshAssets) keeps it alive.
+            auto& slot = embedded[t];
+            if (!slot) {
+                slot = std::make_unique<gl::GlTexture>();
+                slot->Upload(*t->image, true, true);
+            }
+            return slot.get();
+        }
         return TextureFile(t->missing ? std::string() : t->file);
     }
     const gl::GlTexture* Of(const Sprite* s) { return s ? TextureFile(s->file) : nullptr; }
@@ -155,42 +165,95 @@ struct SceneRenderer::Impl {
     const gl::GpuMesh* SlicedQuad(const SpriteRenderer& r);
     void Collect(World& world, Vector3 eye);
     void AddMesh(MeshRenderer& r, Vector3 eye, const HighlightEffect* glow);
+    void AddModel(MeshRenderer& r, const MeshCopy& copy, Vector3 eye, const HighlightEffect* glow);
+    gl::SurfaceParams Surface(const Material* m, const ModelMaterial* own, const HighlightEffect* glow);
+    void Queue(MeshDraw draw);
+    void Draw(const MeshDraw& m) {
+        if (m.firstJoint >= 0 && m.mesh->skinned()) {
+            device.DrawSkinnedMesh(*m.mesh, m.model, joints.data() + m.firstJoint, m.jointCount, m.surface);
+        } else {
+            device.DrawMesh(*m.mesh, m.model, m.surface);
+        }
+    }
     void AddSprite(SpriteRenderer& r, Vector3 eye);
     void DrawQuadSliced(const gl::OverlayQuad& base, Vector4 border, Vector2 spriteSize);
 };
 
+gl::SurfaceParams SceneRenderer::Impl::Surface(const Material* m, const ModelMaterial* own,
+                                               const HighlightEffect* glow) {
+    gl::SurfaceParams s;
+    if (m) {
+        s.color = m->color;
+        s.texture = Of(m->mainTexture.get());
+        s.textureOffset = m->mainTextureOffset;
+        s.textureScale = m->mainTextureScale;
+        s.emission = m->emissionColor();
+    } else if (own) {
+        s.color = own->baseColor;
+        s.texture = Of(own->baseColorTexture.get());
+        s.emission = own->emissive;
+        s.twoSided = own->doubleSided;
+    } else {
+        s.color = Color{0.8f, 0.8f, 0.8f, 1};
+    }
+    if (glow) {
+        s.innerGlow = glow->innerGlow;
+        s.glowColor = glow->innerGlowColor;
+    }
+    return s;
+}
+
+void SceneRenderer::Impl::Queue(MeshDraw draw) {
+    if (draw.surface.color.a < 0.999f) {
+        draw.surface.depthWrite = false;
+        transparent.push_back(draw);
+    } else {
+        opaque.push_back(draw);
+    }
+}
+
 void SceneRenderer::Impl::AddMesh(MeshRenderer& r, Vector3 eye, const HighlightEffect* glow) {
-    const std::vector<const gl::GpuMesh*> meshes = Meshes(r.mesh);
-    if (meshes.empty()) return;
     const Matrix4x4& model = r.transform()->localToWorldMatrix();
     const float distance = Vector3::Distance(eye, r.transform()->position());
-    // Material i draws submesh i; extra materials draw the last submesh again.
-    auto add = [&](const Material* m, size_t slot) {
-        const gl::GpuMesh* mesh = meshes[std::min(slot, meshes.size() - 1)];
-        gl::SurfaceParams s;
-        if (m) {
-            s.color = m->color;
-            s.texture = Of(m->mainTexture.get());
-            s.textureOffset = m->mainTextureOffset;
-            s.textureScale = m->mainTextureScale;
-            s.emission = m->emissionColor();
-        } else {
-            s.color = Color{0.8f, 0.8f, 0.8f, 1};
+    gl::PrimitiveType type;
+    if (!gl::PrimitiveFromName(r.mesh, type)) {
+        const MeshCopy& copy = ModelCopy(r.mesh);
+        if (copy.asset && !copy.asset->parts.empty()) AddModel(r, copy, eye, glow);
+        return;
+    }
+    // Material i draws the primitive; extra materials draw it again over the first.
+    const gl::GpuMesh* mesh = Primitive(type);
+    if (r.sharedMaterials.empty()) Queue({mesh, model, Surface(nullptr, nullptr, glow), distance});
+    for (const auto& m : r.sharedMaterials)
+        if (m) Queue({mesh, model, Surface(m.get(), nullptr, glow), distance});
+}
+
+// Every part of a model, posed by the animation its renderer shows. The
+// renderer's material i, where it has one, replaces part i's own; materials
+// past the last part draw that part again over it.
+void SceneRenderer::Impl::AddModel(MeshRenderer& r, const MeshCopy& copy, Vector3 eye, const HighlightEffect* glow) {
+    const Mesh& mesh = *copy.asset;
+    const Matrix4x4& world = r.transform()->localToWorldMatrix();
+    const float distance = Vector3::Distance(eye, r.transform()->position());
+    mesh.Pose(r.animation, r.animationTime, poseScratch);
+    auto add = [&](const ModelPart& part, const Material* m) {
+        const ModelMaterial* own = part.material >= 0 ? &mesh.materials[size_t(part.material)] : nullptr;
+        MeshDraw d{copy.submeshes[size_t(part.submesh)].get(), world, Surface(m, own, glow), distance};
+        if (part.skin >= 0) {
+            mesh.JointMatrices(part.skin, poseScratch, jointScratch);
+            d.firstJoint = int(joints.size());
+            d.jointCount = int(jointScratch.size());
+            joints.insert(joints.end(), jointScratch.begin(), jointScratch.end());
+        } else if (part.node >= 0) {
+            d.model = world * poseScratch[size_t(part.node)];
         }
-        if (glow) {
-            s.innerGlow = glow->innerGlow;
-            s.glowColor = glow->innerGlowColor;
-        }
-        if (s.color.a < 0.999f) {
-            s.depthWrite = false;
-            transparent.push_back({mesh, model, s, distance});
-        } else {
-            opaque.push_back({mesh, model, s, distance});
-        }
+        Queue(d);
     };
-    if (r.sharedMaterials.empty()) add(nullptr, 0);
-    for (size_t i = 0; i < r.sharedMaterials.size(); ++i)
-        if (r.sharedMaterials[i]) add(r.sharedMaterials[i].get(), i);
+    const size_t parts = mesh.parts.size();
+    for (size_t i = 0; i < parts; ++i)
+        add(mesh.parts[i], i < r.sharedMaterials.size() ? r.sharedMaterials[i].get() : nullptr);
+    for (size_t i = parts; i < r.sharedMaterials.size(); ++i)
+        if (r.sharedMaterials[i]) add(mesh.parts[parts - 1], r.sharedMaterials[i].get());
 }
 
 // Sliced sprites need their own geometry; it is rebuilt only when the size
@@ -237,6 +300,7 @@ void SceneRenderer::Impl::AddSprite(SpriteRenderer& r, Vector3 eye) {
 void SceneRenderer::Impl::Collect(World& world, Vector3 eye) {
     opaque.clear();
     transparent.clear();
+    joints.clear();
     auto* reg = world.FindSystem<RenderRegistry>();
     if (!reg) return;
     for (auto& [owner, mesh] : sliced) mesh->used = false;
@@ -310,8 +374,8 @@ void SceneRenderer::RenderWorld(World& world, const CameraView& view, int width,
     d.device.Clear(fog ? scene.fogColor : Color::black());
     d.device.BeginScene(scene);
     d.Collect(world, view.position);
-    for (const MeshDraw& m : d.opaque) d.device.DrawMesh(*m.mesh, m.model, m.surface);
-    for (const MeshDraw& m : d.transparent) d.device.DrawMesh(*m.mesh, m.model, m.surface);
+    for (const MeshDraw& m : d.opaque) d.Draw(m);
+    for (const MeshDraw& m : d.transparent) d.Draw(m);
     d.stats.meshDraws = int(d.opaque.size() + d.transparent.size());
     for (const MeshDraw& m : d.transparent) d.stats.spriteDraws += m.surface.unlit ? 1 : 0;
     d.stats.meshDraws -= d.stats.spriteDraws;

@@ -56,7 +56,8 @@ void NormalMatrix(const Matrix4x4& model, float out[9]) {
 }  // namespace
 
 struct GlDevice::Impl {
-    ShaderProgram lit, image, text, filter;
+    ShaderProgram lit, skinned, image, text, filter;
+    const ShaderProgram* sceneProgram = nullptr;  // the mesh program in use since BeginScene
     GlTexture white;
     unsigned overlayVao = 0, overlayVbo = 0, overlayEbo = 0, emptyVao = 0;
     size_t overlayQuadCapacity = 0;
@@ -112,6 +113,7 @@ GlDevice::~GlDevice() {
 bool GlDevice::Init(std::string* error) {
     Impl& d = *impl_;
     if (!d.lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment, error)) return false;
+    if (!d.skinned.Build("skinned", shaders::kSkinnedVertex, shaders::kLitFragment, error)) return false;
     if (!d.image.Build("image", shaders::kOverlayVertex, shaders::kImageFragment, error)) return false;
     if (!d.text.Build("text", shaders::kOverlayVertex, shaders::kTextFragment, error)) return false;
     if (!d.filter.Build("screen filter", shaders::kFullscreenVertex, shaders::kScreenFilterFragment, error))
@@ -144,16 +146,10 @@ void GlDevice::Clear(Color c) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void GlDevice::BeginScene(const SceneParams& s) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);  // see MeshData.h
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    ShaderProgram& p = impl_->lit;
+namespace {
+
+// The scene's uniforms, shared by the plain and the skinned mesh programs.
+void SetSceneUniforms(ShaderProgram& p, const SceneParams& s) {
     p.Use();
     p.Set("uViewProj", s.viewProjection);
     p.Set("uCameraPos", s.cameraPosition);
@@ -182,8 +178,7 @@ void GlDevice::BeginScene(const SceneParams& s) {
     p.SetArray("uPointRange", range, SceneParams::kMaxPointLights);
 }
 
-void GlDevice::DrawMesh(const GpuMesh& mesh, const Matrix4x4& model, const SurfaceParams& s) {
-    ShaderProgram& p = impl_->lit;
+void SetSurfaceUniforms(ShaderProgram& p, const Matrix4x4& model, const SurfaceParams& s) {
     float normal[9];
     NormalMatrix(model, normal);
     p.Set("uModel", model);
@@ -201,11 +196,50 @@ void GlDevice::DrawMesh(const GpuMesh& mesh, const Matrix4x4& model, const Surfa
         glEnable(GL_CULL_FACE);
     }
     glDepthMask(s.depthWrite ? GL_TRUE : GL_FALSE);
+}
+
+}  // namespace
+
+void GlDevice::BeginScene(const SceneParams& s) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // see MeshData.h
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    SetSceneUniforms(impl_->skinned, s);
+    SetSceneUniforms(impl_->lit, s);
+    impl_->sceneProgram = &impl_->lit;
+}
+
+void GlDevice::DrawMesh(const GpuMesh& mesh, const Matrix4x4& model, const SurfaceParams& s) {
+    ShaderProgram& p = impl_->lit;
+    if (impl_->sceneProgram != &p) {
+        p.Use();
+        impl_->sceneProgram = &p;
+    }
+    SetSurfaceUniforms(p, model, s);
+    (s.texture && s.texture->valid() ? *s.texture : impl_->white).Bind(0);
+    mesh.Draw();
+}
+
+void GlDevice::DrawSkinnedMesh(const GpuMesh& mesh, const Matrix4x4& model, const Matrix4x4* joints, int jointCount,
+                               const SurfaceParams& s) {
+    ShaderProgram& p = impl_->skinned;
+    if (impl_->sceneProgram != &p) {
+        p.Use();
+        impl_->sceneProgram = &p;
+    }
+    SetSurfaceUniforms(p, model, s);
+    p.SetMatrices("uJoints", joints, std::min(jointCount, 32));
     (s.texture && s.texture->valid() ? *s.texture : impl_->white).Bind(0);
     mesh.Draw();
 }
 
 void GlDevice::BeginOverlay(int width, int height) {
+    impl_->sceneProgram = nullptr;
     impl_->overlayWidth = std::max(width, 1);
     impl_->overlayHeight = std::max(height, 1);
     glDisable(GL_DEPTH_TEST);

@@ -83,6 +83,9 @@ public:
     void Clear(Color color);
     void BeginScene(const SceneParams& scene);
     void DrawMesh(const GpuMesh& mesh, const Matrix4x4& model, const SurfaceParams& surface);
+    // A skinned mesh: `joints` (at most 32) place its vertices in model space, `model` places that.
+    void DrawSkinnedMesh(const GpuMesh& mesh, const Matrix4x4& model, const Matrix4x4* joints, int jointCount,
+                         const SurfaceParams& surface);
 
     void BeginOverlay(int width, int height);
     void DrawQuad(const OverlayQuad& quad);

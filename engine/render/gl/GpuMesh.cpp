@@ -7,6 +7,7 @@
 namespace eng::gl {
 
 GpuMesh::~GpuMesh() {
+    if (skinVbo_) glDeleteBuffers(1, &skinVbo_);
     if (ebo_) glDeleteBuffers(1, &ebo_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -32,6 +33,19 @@ void GpuMesh::Upload(const MeshData& data) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    if (!data.skin.empty() && data.skin.size() == data.vertices.size()) {
+        if (!skinVbo_) glGenBuffers(1, &skinVbo_);
+        glBindBuffer(GL_ARRAY_BUFFER, skinVbo_);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.skin.size() * sizeof(SkinWeights)), data.skin.data(),
+                     GL_STATIC_DRAW);
+        const auto skinStride = GLsizei(sizeof(SkinWeights));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, skinStride,
+                              reinterpret_cast<void*>(offsetof(SkinWeights, joints)));
+        glEnableVertexAttribArray(4);
+        glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, skinStride,
+                              reinterpret_cast<void*>(offsetof(SkinWeights, weights)));
+    }
     glBindVertexArray(0);
     indexCount_ = int(data.indices.size());
 }

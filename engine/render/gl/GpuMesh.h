@@ -1,5 +1,6 @@
 #pragma once
-// Mesh data uploaded once into a vertex array (position, normal, uv).
+// Mesh data uploaded once into a vertex array (position, normal, uv, and for
+// a skinned mesh four joints and weights per vertex).
 #include "engine/render/gl/MeshData.h"
 
 namespace eng::gl {
@@ -15,9 +16,10 @@ public:
     void Upload(const MeshData& data);
     void Draw() const;
     int indexCount() const { return indexCount_; }
+    bool skinned() const { return skinVbo_ != 0; }
 
 private:
-    unsigned vao_ = 0, vbo_ = 0, ebo_ = 0;
+    unsigned vao_ = 0, vbo_ = 0, ebo_ = 0, skinVbo_ = 0;
     int indexCount_ = 0;
 };
 

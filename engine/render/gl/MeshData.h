@@ -19,9 +19,17 @@ struct MeshVertex {
     Vector2 uv;
 };
 
+// Up to four joints per vertex and their weights (summing to 1). Joint
+// numbers are floats so the vertex shader reads them without integer inputs.
+struct SkinWeights {
+    float joints[4] = {0, 0, 0, 0};
+    float weights[4] = {1, 0, 0, 0};
+};
+
 struct MeshData {
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
+    std::vector<SkinWeights> skin;  // empty, or one per vertex for a skinned mesh
 
     Vector3 boundsMin() const;
     Vector3 boundsMax() const;

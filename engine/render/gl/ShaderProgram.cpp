@@ -92,5 +92,9 @@ void ShaderProgram::Set(const char* u, const Matrix4x4& m) { glUniformMatrix4fv(
 void ShaderProgram::SetArray(const char* u, const float* v, int n) { glUniform1fv(Location(u), n, v); }
 void ShaderProgram::SetArray3(const char* u, const float* v, int n) { glUniform3fv(Location(u), n, v); }
 void ShaderProgram::SetMat3(const char* u, const float* m9) { glUniformMatrix3fv(Location(u), 1, GL_FALSE, m9); }
+void ShaderProgram::SetMatrices(const char* u, const Matrix4x4* m, int n) {
+    static_assert(sizeof(Matrix4x4) == 16 * sizeof(float), "matrices are uploaded as packed floats");
+    if (n > 0) glUniformMatrix4fv(Location(u), n, GL_FALSE, m[0].m);
+}
 
 }  // namespace eng::gl

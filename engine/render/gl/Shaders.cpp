@@ -23,6 +23,35 @@ void main() {
 }
 )";
 
+// The lit vertex stage for skinned meshes: each vertex follows up to four
+// joints of the model's skeleton, weighted. Its outputs match kLitVertex so
+// both feed the same lit fragment stage.
+const char* const kSkinnedVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aJoints;
+layout(location = 4) in vec4 aWeights;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec2 uTexOffset;
+uniform vec2 uTexScale;
+uniform mat4 uJoints[32];
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    mat4 skin = aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +
+                aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)];
+    vec4 world = uModel * (skin * vec4(aPosition, 1.0));
+    vWorldPos = world.xyz;
+    vNormal = uNormalMatrix * (mat3(skin) * aNormal);
+    vUv = aUv * uTexScale + uTexOffset;
+    gl_Position = uViewProj * world;
+}
+)";
+
 // Lambert from one directional light, up to four point lights (lamps) and
 // flat ambient; emission is added
 // unlit. The inner glow brightens the whole surface a little and its rim

@@ -4,6 +4,7 @@
 namespace eng::gl::shaders {
 
 extern const char* const kLitVertex;
+extern const char* const kSkinnedVertex;  // holds Mesh::kMaxJoints joint matrices
 extern const char* const kLitFragment;
 extern const char* const kOverlayVertex;
 extern const char* const kImageFragment;

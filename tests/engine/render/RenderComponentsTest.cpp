@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <tuple>
+
 #include "GltfFixture.h"
 #include "RenderContentDir.h"
 #include "engine/content/Content.h"
@@ -220,7 +225,7 @@ TEST(RenderContent, BadNamesAndMissingMaterialsFail) {
 
 TEST(MeshAssets, GltfLoadsIntoThisWorldsAxes) {
     RenderContentDir dir("gltf");
-    dir.Write("meshes/Sign.gltf", gltf_fixture::SquareDocument("", true));
+    dir.Write("models/Sign.gltf", gltf_fixture::SquareDocument("", true));
     std::string error;
     auto mesh = AssetDatabase::Get().Load<Mesh>("Sign", &error);
     ASSERT_TRUE(mesh) << error;
@@ -241,8 +246,8 @@ TEST(MeshAssets, GltfLoadsIntoThisWorldsAxes) {
 
     // An external buffer next to the file works; one outside the folder is refused.
     const auto buf = gltf_fixture::SquareBuffer();
-    dir.Write("meshes/sign.bin", std::string(buf.begin(), buf.end()));
-    dir.Write("meshes/Board.gltf", gltf_fixture::SquareDocument("sign.bin", false));
+    dir.Write("models/sign.bin", std::string(buf.begin(), buf.end()));
+    dir.Write("models/Board.gltf", gltf_fixture::SquareDocument("sign.bin", false));
     auto board = AssetDatabase::Get().Load<Mesh>("Board", &error);
     ASSERT_TRUE(board) << error;
     EXPECT_EQ(board->submeshes.at(0).indices.size(), 6u);
@@ -251,15 +256,17 @@ TEST(MeshAssets, GltfLoadsIntoThisWorldsAxes) {
         std::string text;
         const char* mentions;
     } bad[] = {
-        {gltf_fixture::SquareDocument("../../secret.bin", false), "plain file name"},
+        // A uri climbing out of the folder finds nothing, even where the file exists.
+        {gltf_fixture::SquareDocument("../models/sign.bin", false), "not found"},
         {gltf_fixture::SquareDocument("absent.bin", false), "absent.bin"},
-        {R"({"meshes": []})", "no mesh"},
-        {"{", "malformed"},
+        {R"({"asset": {"version": "2.0"}, "meshes": []})", "no mesh"},
+        {"{", "not a readable glTF file"},
+        {std::string("glTF\x02\0\0\0\x10\0\0\0", 12), "not a readable glTF file"},
     };
     for (const auto& b : bad) {
         Mesh m;
         error.clear();
-        EXPECT_FALSE(ParseGltfMesh(b.text, dir.root.string() + "/meshes", m, error)) << b.mentions;
+        EXPECT_FALSE(ParseGltfMesh(b.text, dir.root.string() + "/models", m, error)) << b.mentions;
         EXPECT_NE(error.find(b.mentions), std::string::npos) << error;
     }
     // Indices past the vertices are caught, not read out of bounds.
@@ -271,25 +278,41 @@ TEST(MeshAssets, GltfLoadsIntoThisWorldsAxes) {
 }
 
 // Files that once read out of bounds, hit undefined conversions or threw.
+// Each is also mended past its first fault (the missing byteLength), so the
+// hostile value itself reaches the reader.
 TEST(MeshAssets, HostileFilesAreErrorsThatNameTheFile) {
     const struct {
         const char* file;
         const char* mentions;
+        const char* find;
+        const char* mended;
+        const char* mendedMentions;
     } cases[] = {
-        {"stride-wraparound", "bad byteStride"},
-        {"count-float-huge", "count is not an element count"},
-        {"uri-is-number", "a buffer uri is not a string"},
+        {"stride-wraparound", "byteLength", R"("byteStride":9223372036854775808)",
+         R"("byteLength":48,"byteStride":9223372036854775808)", "byteStride"},
+        {"count-float-huge", "byteLength", R"("byteStride":0)", R"("byteLength":48,"byteStride":0)", "count"},
+        {"uri-is-number", "byteLength", R"({"uri":5})", R"({"uri":5,"byteLength":4})", "uri"},
     };
     RenderContentDir dir("hostile-meshes");
+    std::filesystem::create_directories(dir.root / "models");
     for (const auto& c : cases) {
-        std::filesystem::create_directories(dir.root / "meshes");
-        std::filesystem::copy_file(std::string(GAME_SOURCE_DIR "/tests/data/bad-inputs/gltf/") + c.file + ".gltf",
-                                   dir.root / "meshes" / (std::string(c.file) + ".gltf"));
-        std::string error;
-        AssetDatabase::Get().ClearCache();
-        EXPECT_FALSE(AssetDatabase::Get().Load<Mesh>(c.file, &error)) << c.file;
-        EXPECT_NE(error.find(std::string(c.file) + ".gltf: "), std::string::npos) << error;
-        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+        std::ifstream in(std::string(GAME_SOURCE_DIR "/tests/data/bad-inputs/gltf/") + c.file + ".gltf");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(text.empty()) << c.file;
+        std::string mended = text;
+        ASSERT_NE(mended.find(c.find), std::string::npos) << c.file;
+        mended.replace(mended.find(c.find), std::strlen(c.find), c.mended);
+        for (const auto& [name, body, mentions] :
+             {std::tuple{std::string(c.file), text, c.mentions},
+              std::tuple{std::string(c.file) + "-mended", mended, c.mendedMentions}}) {
+            dir.Write("models/" + name + ".gltf", body);
+            std::string error;
+            AssetDatabase::Get().ClearCache();
+            EXPECT_FALSE(AssetDatabase::Get().Load<Mesh>(name, &error)) << name;
+            const size_t named = error.find(name + ".gltf: ");
+            ASSERT_NE(named, std::string::npos) << error;
+            EXPECT_NE(error.find(mentions, named + name.size() + 7), std::string::npos) << error;
+        }
     }
 }
 

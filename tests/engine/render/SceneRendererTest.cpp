@@ -144,7 +144,7 @@ TEST_F(SceneRendering, SecondMaterialLiesOverTheFirst) {
 
 TEST_F(SceneRendering, MeshAssetSubmeshesTakeTheirOwnMaterials) {
     RenderContentDir dir("meshes");
-    dir.Write("meshes/Sign.gltf", gltf_fixture::SquareDocument("", true));
+    dir.Write("models/Sign.gltf", gltf_fixture::SquareDocument("", true));
     settings_->ambientLight = Color::white();
     MeshRenderer* sign = Cube({0, 0, 0}, Solid("Red", Color::red()), "Sign");
     sign->transform()->SetRotation(Quaternion::identity());
