@@ -168,8 +168,8 @@ bool BindModelClips(AssetDatabase& db, AnimatorController& ctl, std::string& err
         if (clip.modelAnimationIndex < 0) {
             std::string names;
             for (const ModelAnimation& a : mesh->animations) names += (names.empty() ? "" : ", ") + a.name;
-            err = "clip \"" + clip.name + "\": model \"" + clip.model + "\" has no animation \"" +
-                  clip.modelAnimation + "\" (it has: " + (names.empty() ? "none" : names) + ")";
+            err = "clip \"" + clip.name + "\": model \"" + clip.model + "\" has no animation \"" + clip.modelAnimation +
+                  "\" (it has: " + (names.empty() ? "none" : names) + ")";
             return false;
         }
         if (clip.lengthFromModel) {

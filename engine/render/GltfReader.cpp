@@ -273,8 +273,8 @@ bool ReadSkins(Reader& r, const std::vector<int>& newIndex, Mesh& out) {
         const tinygltf::Skin& src = r.m.skins[s];
         ModelSkin skin;
         if (src.joints.empty() || src.joints.size() > size_t(Mesh::kMaxJoints))
-            return r.Fail("skin " + std::to_string(s) + " has " + std::to_string(src.joints.size()) +
-                          " joints (1 to " + std::to_string(Mesh::kMaxJoints) + " are drawn)");
+            return r.Fail("skin " + std::to_string(s) + " has " + std::to_string(src.joints.size()) + " joints (1 to " +
+                          std::to_string(Mesh::kMaxJoints) + " are drawn)");
         for (int j : src.joints) {
             if (j < 0 || size_t(j) >= newIndex.size()) return r.Fail("skin " + std::to_string(s) + " has a bad joint");
             skin.joints.push_back(newIndex[size_t(j)]);
@@ -483,8 +483,8 @@ bool ParseGltfMesh(const std::string& bytes, const std::string& baseDir, Mesh& o
         ok = binary ? loader.LoadBinaryFromMemory(&model, &err, &warn,
                                                   reinterpret_cast<const unsigned char*>(bytes.data()),
                                                   unsigned(bytes.size()), folder.dir, tinygltf::NO_REQUIRE)
-                    : loader.LoadASCIIFromString(&model, &err, &warn, bytes.data(), unsigned(bytes.size()),
-                                                 folder.dir, tinygltf::NO_REQUIRE);
+                    : loader.LoadASCIIFromString(&model, &err, &warn, bytes.data(), unsigned(bytes.size()), folder.dir,
+                                                 tinygltf::NO_REQUIRE);
     } catch (const std::exception& e) {
         err = std::string("malformed glTF: ") + e.what();
         ok = false;

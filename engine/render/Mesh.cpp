@@ -20,7 +20,8 @@ Vector4 Add4(Vector4 a, Vector4 b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.
 Quaternion AsQuaternion(Vector4 v) { return Quaternion{v.x, v.y, v.z, v.w}.normalized(); }
 
 std::shared_ptr<Asset> LoadMesh(AssetDatabase& db, const std::string& name, std::string& error) {
-    if (name.empty() || name[0] == '/' || name.find("..") != std::string::npos || name.find('\\') != std::string::npos) {
+    if (name.empty() || name[0] == '/' || name.find("..") != std::string::npos ||
+        name.find('\\') != std::string::npos) {
         error = "bad mesh name '" + name + "'";
         return nullptr;
     }

@@ -29,8 +29,8 @@ public:
     void Set(const char* uniform, const Matrix4x4& m);
     void SetMat3(const char* uniform, const float* m9);
     void SetMatrices(const char* uniform, const Matrix4x4* matrices, int count);  // mat4[count]
-    void SetArray(const char* uniform, const float* values, int count);   // float[count]
-    void SetArray3(const char* uniform, const float* values, int count);  // vec3[count]
+    void SetArray(const char* uniform, const float* values, int count);           // float[count]
+    void SetArray3(const char* uniform, const float* values, int count);          // vec3[count]
 
 private:
     int Location(const char* uniform);

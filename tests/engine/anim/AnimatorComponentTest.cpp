@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +12,8 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 using namespace eng;
 
@@ -144,6 +147,77 @@ TEST(AnimatorAsset, TemplatesNameTheirControllerWhichLoadsFromTheAnimatorsFolder
     std::string error;
     EXPECT_FALSE(db.Load<AnimatorController>("../animators/Bell", &error));
     EXPECT_FALSE(db.Load<AnimatorController>("Missing", &error));
+    db.SetRoot(oldRoot);
+    fs::remove_all(root);
+}
+
+// A controller's clips can be a model's own animations: they pose the
+// renderers drawing that model, keep the content's events, and take the
+// animation's length when content gives none. A clip naming an animation the
+// model lacks is an error naming the file, not a creature standing still.
+TEST(AnimatorAsset, ModelClipsPoseTheRenderersThatDrawTheModel) {
+    RegisterBell();
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("anim_models_" + std::to_string(::getpid()));
+    fs::create_directories(root / "animators");
+    fs::create_directories(root / "models");
+    fs::copy_file(fs::path(GAME_SOURCE_DIR) / "content/models/Kangaroo.glb", root / "models/Roo.glb");
+    std::ofstream(root / "animators" / "Roo.json") << R"({
+      "parameters": [ {"name": "Run", "type": "bool"} ],
+      "clips": [ {"name": "Stand", "model": "Roo", "loop": true},
+                 {"name": "Run", "model": "Roo", "animation": "Hop", "loop": true,
+                  "events": [ {"time": 0.2, "function": "Ring", "int": 1} ]} ],
+      "states": [ {"name": "Stand", "clip": "Stand"}, {"name": "Run", "clip": "Run"} ],
+      "transitions": [ {"from": "Stand", "to": "Run", "conditions": [ {"parameter": "Run", "mode": "if"}]} ]
+    })";
+    std::ofstream(root / "animators" / "Typo.json") << R"({
+      "clips": [ {"name": "Hop", "model": "Roo", "animation": "Hopp"} ], "states": [ {"name": "Hop", "clip": "Hop"} ]
+    })";
+    std::ofstream(root / "animators" / "NoModel.json") << R"({
+      "clips": [ {"name": "Hop", "model": "Gone"} ], "states": [ {"name": "Hop", "clip": "Hop"} ]
+    })";
+    AssetDatabase& db = AssetDatabase::Get();
+    const std::string oldRoot = db.root();
+    db.SetRoot(root.string());
+    {
+        std::string error;
+        auto controller = db.Load<AnimatorController>("Roo", &error);
+        ASSERT_TRUE(controller) << error;
+        auto mesh = db.Load<Mesh>("Roo", &error);
+        ASSERT_TRUE(mesh) << error;
+        const int hop = mesh->FindAnimation("Hop");
+        ASSERT_GE(hop, 0);
+        const float hopLength = mesh->animations[size_t(hop)].duration;
+        EXPECT_NEAR(controller->clips[1].length, hopLength, 1e-4f);
+
+        World world;
+        world.MakeCurrent();
+        GameObject* roo = world.CreateGameObject("Roo");
+        auto* bell = roo->AddComponent<Bell>();
+        GameObject* body = world.CreateGameObject("Body", roo->transform());
+        auto* model = body->AddComponent<MeshRenderer>();
+        model->mesh = "Roo";
+        auto* prop = world.CreateGameObject("Prop", roo->transform())->AddComponent<MeshRenderer>();
+        prop->mesh = "Cube";
+        auto* anim = roo->AddComponent<Animator>();
+        anim->controller = controller;
+        world.Step(0.1f);
+        EXPECT_EQ(model->animation, mesh->FindAnimation("Stand"));
+        anim->SetBool("Run", true);
+        world.Step(0.1f);  // Run starts, and this step is its first 0.1 s
+        for (int i = 0; i < 7; ++i) world.Step(0.1f);
+        EXPECT_EQ(model->animation, hop);
+        // 0.8 s into a looping clip of hopLength seconds.
+        EXPECT_NEAR(model->animationTime, std::fmod(0.8f, hopLength), 0.02f);
+        EXPECT_EQ(bell->heard, "ring1 ring1 ");
+        EXPECT_EQ(prop->animation, -1);
+    }
+    std::string error;
+    EXPECT_FALSE(db.Load<AnimatorController>("Typo", &error));
+    EXPECT_NE(error.find("Typo.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("no animation \"Hopp\" (it has: "), std::string::npos) << error;
+    EXPECT_FALSE(db.Load<AnimatorController>("NoModel", &error));
+    EXPECT_NE(error.find("Gone"), std::string::npos) << error;
     db.SetRoot(oldRoot);
     fs::remove_all(root);
 }

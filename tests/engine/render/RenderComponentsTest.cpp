@@ -351,5 +351,117 @@ TEST(RenderLiveSet, OnlyActiveEnabledComponentsTakePart) {
     EXPECT_EQ(RenderSettings::Find(w), nullptr);
 }
 
+float MaxDistanceFromIdentity(const Matrix4x4& m) {
+    float d = 0;
+    for (int i = 0; i < 16; ++i) d = std::max(d, std::fabs(m.m[i] - Matrix4x4::identity().m[i]));
+    return d;
+}
+
+// Centre of the vertices of the parts painted with a material whose name starts with `prefix`.
+Vector3 CentreOf(const Mesh& mesh, const std::string& prefix, int& parts) {
+    Vector3 sum;
+    size_t n = 0;
+    parts = 0;
+    for (const ModelPart& p : mesh.parts) {
+        if (p.material < 0 || mesh.materials[size_t(p.material)].name.rfind(prefix, 0) != 0) continue;
+        ++parts;
+        for (const auto& v : mesh.submeshes[size_t(p.submesh)].vertices) {
+            sum = sum + v.position;
+            ++n;
+        }
+    }
+    return n ? sum / float(n) : sum;
+}
+
+// The shipped creatures as the game needs them: skinned within what the
+// shader holds, standing on the ground facing +Z with their glowing eyes high
+// at the front, every joint at its bind pose when at rest, and every clip the
+// animators name moving the skeleton.
+TEST(MeshAssets, ShippedCreaturesStandFacingForwardAndEveryClipMovesThem) {
+    const struct {
+        const char* model;
+        std::vector<const char*> clips;
+    } creatures[] = {
+        {"Kangaroo", {"Stand", "Hop", "Attack", "Kick", "Fall"}},
+    };
+    AssetDatabase& db = AssetDatabase::Get();
+    const std::string oldRoot = db.root();
+    db.SetRoot(GAME_SOURCE_DIR "/content");
+    for (const auto& c : creatures) {
+        std::string error;
+        auto mesh = db.Load<Mesh>(c.model, &error);
+        ASSERT_TRUE(mesh) << error;
+        ASSERT_EQ(mesh->skins.size(), 1u) << c.model;
+        EXPECT_LE(mesh->skins[0].joints.size(), size_t(Mesh::kMaxJoints));
+        for (const ModelPart& p : mesh->parts) EXPECT_EQ(p.skin, 0) << c.model;
+
+        int eyes = 0;
+        const Vector3 eye = CentreOf(*mesh, "Eye", eyes);
+        EXPECT_GE(eyes, 1) << c.model;
+        Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+        for (const auto& sub : mesh->submeshes) {
+            lo = Vector3::Min(lo, sub.boundsMin());
+            hi = Vector3::Max(hi, sub.boundsMax());
+        }
+        EXPECT_NEAR(lo.y, 0.0f, 0.1f) << c.model << " stands on its origin";
+        EXPECT_GT(eye.y, lo.y + (hi.y - lo.y) * 0.5f) << c.model;
+        EXPECT_GT(eye.z, 0.0f) << c.model << " looks along +Z";
+
+        std::vector<Matrix4x4> pose, joints;
+        mesh->Pose(-1, 0, pose);
+        mesh->JointMatrices(0, pose, joints);
+        for (const Matrix4x4& j : joints) EXPECT_LT(MaxDistanceFromIdentity(j), 1e-3f) << c.model;
+        for (const char* clip : c.clips) {
+            const int a = mesh->FindAnimation(clip);
+            ASSERT_GE(a, 0) << c.model << " has no " << clip;
+            mesh->Pose(a, mesh->animations[size_t(a)].duration * 0.4f, pose);
+            mesh->JointMatrices(0, pose, joints);
+            float moved = 0;
+            for (const Matrix4x4& j : joints) moved = std::max(moved, MaxDistanceFromIdentity(j));
+            EXPECT_GT(moved, 0.05f) << c.model << " " << clip;
+        }
+    }
+    db.SetRoot(oldRoot);
+}
+
+TEST(MeshAssets, ChannelsStepLerpSlerpAndFollowCubicTangents) {
+    ModelChannel c;
+    c.times = {0, 1, 3};
+    c.values = {{0, 0, 0, 0}, {2, 4, 0, 0}, {2, 0, 0, 0}};
+    const struct {
+        ChannelInterpolation mode;
+        float time;
+        Vector4 expect;
+    } cases[] = {
+        {ChannelInterpolation::Linear, -1, {0, 0, 0, 0}},  // held before the first key
+        {ChannelInterpolation::Linear, 0.5f, {1, 2, 0, 0}},
+        {ChannelInterpolation::Linear, 2, {2, 2, 0, 0}},  // keys need not be evenly spaced
+        {ChannelInterpolation::Linear, 9, {2, 0, 0, 0}},  // and after the last
+        {ChannelInterpolation::Step, 0.99f, {0, 0, 0, 0}},
+        {ChannelInterpolation::Step, 1.5f, {2, 4, 0, 0}},
+    };
+    for (const auto& k : cases) {
+        c.interpolation = k.mode;
+        const Vector4 v = c.Sample(k.time);
+        EXPECT_NEAR(v.x, k.expect.x, 1e-5f) << k.time;
+        EXPECT_NEAR(v.y, k.expect.y, 1e-5f) << k.time;
+    }
+    // Rotations take the short way round at constant speed.
+    ModelChannel r;
+    r.path = ChannelPath::Rotation;
+    r.times = {0, 1};
+    const Quaternion a = Quaternion::Euler(0, 0, 0), b = Quaternion::Euler(0, 90, 0);
+    r.values = {{a.x, a.y, a.z, a.w}, {-b.x, -b.y, -b.z, -b.w}};  // the same turn written the long way
+    const Vector4 half = r.Sample(0.5f);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion{half.x, half.y, half.z, half.w}, Quaternion::Euler(0, 45, 0)), 0, 0.5f);
+    // Cubic splines: a value between keys bends with the out/in tangents.
+    ModelChannel s;
+    s.interpolation = ChannelInterpolation::CubicSpline;
+    s.times = {0, 1};
+    s.values = {{0, 0, 0, 0}, {0, 0, 0, 0}, {4, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, {0, 0, 0, 0}};
+    EXPECT_NEAR(s.Sample(0.5f).x, 0.5f + 0.5f, 1e-4f);  // halfway value 0.5 plus the tangents' 4/8 - 0/8
+    EXPECT_NEAR(s.Sample(1).x, 1, 1e-5f);
+}
+
 }  // namespace
 }  // namespace eng

@@ -4,12 +4,14 @@
 #include "GlTestContext.h"
 #include "GltfFixture.h"
 #include "RenderContentDir.h"
+#include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderSettings.h"
@@ -157,6 +159,44 @@ TEST_F(SceneRendering, MeshAssetSubmeshesTakeTheirOwnMaterials) {
     EXPECT_LT(lowerRight[2], 40);
     EXPECT_GT(upperLeft[2], 200);
     EXPECT_LT(upperLeft[0], 40);
+}
+
+// A skinned creature is drawn where its joints put it: standing it is taller
+// than wide on screen, fallen over it is wider than tall (joint matrices that
+// did not reach the shader would leave it standing, or collapse it to a dot).
+TEST_F(SceneRendering, SkinnedModelsFollowTheirAnimatedJoints) {
+    AssetDatabase& db = AssetDatabase::Get();
+    const std::string oldRoot = db.root();
+    db.SetRoot(GAME_SOURCE_DIR "/content");
+    settings_->ambientLight = Color::white();
+    MeshRenderer* roo = Cube({0, -1, 0}, nullptr, "Kangaroo");
+    roo->transform()->SetRotation(Quaternion::Euler(0, 90, 0));  // side on
+    auto extent = [&](int animation, float time) {
+        roo->animation = animation;
+        roo->animationTime = time;
+        PixelImage img = Frame();
+        int x0 = kW, x1 = -1, y0 = kH, y1 = -1;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const uint8_t* p = PixelFromBottom(img, x, y);
+                if (p[0] + p[1] + p[2] < 30) continue;
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+        return std::pair{x1 - x0, y1 - y0};
+    };
+    std::string error;
+    auto mesh = db.Load<Mesh>("Kangaroo", &error);
+    ASSERT_TRUE(mesh) << error;
+    const auto [standW, standH] = extent(-1, 0);
+    const auto [fallW, fallH] = extent(mesh->FindAnimation("Fall"), 1.2f);
+    EXPECT_GT(standH, 60);
+    EXPECT_GT(standH, fallH + 20);
+    EXPECT_GT(fallW, fallH);
+    EXPECT_EQ(renderer_.stats().meshDraws, int(mesh->parts.size()));
+    db.SetRoot(oldRoot);
 }
 
 TEST_F(SceneRendering, MainLightAmbientFogAndEmissionShapeTheColour) {
