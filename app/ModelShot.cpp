@@ -93,8 +93,7 @@ int main(int argc, char** argv) {
     std::vector<eng::Matrix4x4> pose;
     mesh->Pose(-1, 0, pose);
     for (const eng::ModelPart& part : mesh->parts) {
-        const eng::Matrix4x4 m =
-            part.skin >= 0 || part.node < 0 ? eng::Matrix4x4::identity() : pose[size_t(part.node)];
+        const eng::Matrix4x4 m = part.skin >= 0 || part.node < 0 ? eng::Matrix4x4::identity() : pose[size_t(part.node)];
         for (const auto& v : mesh->submeshes[size_t(part.submesh)].vertices) {
             const eng::Vector3 p = m.MultiplyPoint3x4(v.position);
             lo = eng::Vector3::Min(lo, p);
