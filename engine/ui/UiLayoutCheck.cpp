@@ -155,8 +155,8 @@ UiLayoutReport CheckUiLayout(World& world, const UiTextMeasurer& measure, const 
         const auto* button = e.object->GetComponent<Button>();
         if (!button || !button->isActiveAndEnabled() || e.isText) continue;
         if (std::min(e.rect.width, e.rect.height) + slack < minSide)
-            fault(e.path, "touch target " + Describe(e.rect) + " is smaller than " + std::to_string(int(minSide)) +
-                              " px");
+            fault(e.path,
+                  "touch target " + Describe(e.rect) + " is smaller than " + std::to_string(int(minSide)) + " px");
     }
     return report;
 }

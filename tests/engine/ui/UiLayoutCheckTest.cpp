@@ -42,7 +42,7 @@ TEST(CanvasScale, FollowsTheScreenByWidthHeightOrTheirBlend) {
         Vector2 screen;
         float match, scale;
     } cases[] = {
-        {{1280, 720}, 0.5f, 1.0f},  {{2560, 1440}, 0.5f, 2.0f}, {{1920, 1080}, 0.0f, 1.5f},
+        {{1280, 720}, 0.5f, 1.0f},    {{2560, 1440}, 0.5f, 2.0f},   {{1920, 1080}, 0.0f, 1.5f},
         {{720, 1280}, 0.0f, 0.5625f}, {{720, 1280}, 1.0f, 1.7778f}, {{720, 1280}, 0.5f, 1.0f},
     };
     for (const Case& k : cases) {

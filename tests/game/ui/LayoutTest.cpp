@@ -12,14 +12,15 @@
 #include "../DataDir.h"
 #include "ScreenRig.h"
 #include "engine/content/Content.h"
-#include "engine/render/TextMeasure.h"
 #include "engine/core/Time.h"
+#include "engine/render/TextMeasure.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayoutCheck.h"
 #include "engine/ui/UiSystem.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/GamePlayUI.h"
 #include "game/ui/HomeUI.h"
+#include "game/ui/ItemRewardsPopup.h"
 #include "game/ui/PopupManager.h"
 #include "game/ui/UIManager.h"
 
@@ -46,9 +47,9 @@ void Screen(MenuUI menu) {
 }
 
 // The HUD's own panels, each checked on its own over play.
-constexpr const char* kHudPanels[] = {"PanelTextConditions", "ConditionsMap3", "TutorialTrain", "AdsInGame",
-                                      "PopupTutorials",      "PopupTutorialUse", "PanelSpeed", "PanelDrone",
-                                      "SteeringWheelUI",     "LockCircle",      "UIEndGame"};
+constexpr const char* kHudPanels[] = {"PanelTextConditions", "ConditionsMap3",   "TutorialTrain", "AdsInGame",
+                                      "PopupTutorials",      "PopupTutorialUse", "PanelSpeed",    "PanelDrone",
+                                      "SteeringWheelUI",     "LockCircle",       "UIEndGame"};
 
 // The HUD in play at a stage, with the pick-up counter up.
 void Play(World& w, int stage) {
@@ -92,6 +93,15 @@ std::vector<ScreenState> States() {
     for (int stage = 0; stage < 4; ++stage)
         s.push_back({"play, stage " + std::to_string(stage), [stage](World& w) { Play(w, stage); }});
     for (const char* panel : kHudPanels) s.push_back({panel, HudPanel(panel)});
+    // Each reward offer over the frozen game (the shipped popup has 34).
+    for (size_t i = 0; i < 34; ++i)
+        s.push_back({"offer " + std::to_string(i), [i](World& w) {
+                         Play(w, 0);
+                         ItemRewardsPopup* offers = PopupManager::ins->itemRewardsPopup.get();
+                         ASSERT_LT(i, offers->popupRewards.size());
+                         offers->namePop = offers->popupRewards[i].namePopup;
+                         PopupManager::ins->ShowPopup(PopupUI::ItemRewards);
+                     }});
     return s;
 }
 
