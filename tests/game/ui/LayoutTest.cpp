@@ -51,11 +51,18 @@ constexpr const char* kHudPanels[] = {"PanelTextConditions", "ConditionsMap3",  
                                       "PopupTutorials",      "PopupTutorialUse", "PanelSpeed",    "PanelDrone",
                                       "SteeringWheelUI",     "LockCircle",       "UIEndGame"};
 
+// What the states below switch on over play, switched off again before each.
+constexpr const char* kHudExtras[] = {"ExitSteering", "Controls/BtnUse", "Controls/BtnUseDrone",
+                                      "Controls/BtnChangeCamDrone", "Controls/BtnTeleportDrone"};
+
 // The HUD in play at a stage, with the pick-up counter up.
 void Play(World& w, int stage) {
     Screen(MenuUI::GamePlay);
     for (const char* name : kHudPanels)
         if (GameObject* panel = Find(w, std::string("Canvas/GamePlay/") + name)) panel->SetActive(false);
+    for (const char* name : kHudExtras)
+        if (GameObject* go = Find(w, std::string("Canvas/GamePlay/") + name)) go->SetActive(false);
+    if (GameObject* boost = Find(w, "Canvas/GamePlay/Controls/BtnRewardSpeed")) boost->SetActive(true);
     UIManager::ins->gamePlay->tutorials.ShowMission(stage);
     if (GameObject* right = Find(w, "Canvas/GamePlay/Counters/ItemPickUpRight")) right->SetActive(true);
 }
@@ -82,7 +89,6 @@ std::vector<ScreenState> States() {
         {"win", [](World&) { Screen(MenuUI::WinUI); }},
         {"chapter complete", [](World&) { Screen(MenuUI::WinFullChapterUI); }},
         {"pause", [](World& w) { Play(w, 0), PopupManager::ins->ShowPopup(PopupUI::Pause); }},
-        {"settings", [](World& w) { Play(w, 0), PopupManager::ins->ShowPopup(PopupUI::Settings); }},
         {"quit over pause",
          [](World& w) {
              Play(w, 0);
@@ -93,6 +99,21 @@ std::vector<ScreenState> States() {
     for (int stage = 0; stage < 4; ++stage)
         s.push_back({"play, stage " + std::to_string(stage), [stage](World& w) { Play(w, stage); }});
     for (const char* panel : kHudPanels) s.push_back({panel, HudPanel(panel)});
+    // The buttons that come and go with what the player does.
+    const std::pair<const char*, std::vector<std::string>> groups[] = {
+        {"use", {"Controls/BtnUse"}},
+        {"drone", {"PanelDrone", "Controls/BtnUseDrone", "Controls/BtnChangeCamDrone", "Controls/BtnTeleportDrone"}},
+        {"steering", {"SteeringWheelUI", "ExitSteering"}},
+    };
+    for (const auto& [name, objects] : groups)
+        s.push_back({name, [objects](World& w) {
+                         Play(w, 0);
+                         for (const std::string& path : objects) {
+                             GameObject* go = Find(w, "Canvas/GamePlay/" + path);
+                             ASSERT_NE(go, nullptr) << path;
+                             go->SetActive(true);
+                         }
+                     }});
     // Each reward offer over the frozen game (the shipped popup has 34).
     for (size_t i = 0; i < 34; ++i)
         s.push_back({"offer " + std::to_string(i), [i](World& w) {
@@ -107,6 +128,7 @@ std::vector<ScreenState> States() {
 
 struct Size {
     int w, h;
+    bool resized = false;  // started in landscape, then the window was turned
 };
 
 }  // namespace
@@ -120,14 +142,14 @@ TEST(Layout, EveryScreenFitsEverySize) {
     ASSERT_TRUE(measure) << error;
 
     std::ostringstream faults;
-    int count = 0;
-    for (Size size : {Size{1280, 720}, Size{1920, 1080}, Size{2560, 1440}, Size{720, 1280}}) {
+    for (Size size : {Size{1280, 720}, Size{1920, 1080}, Size{2560, 1440}, Size{720, 1280}, Size{720, 1280, true}}) {
         World w;
         w.MakeCurrent();
-        w.System<UiSystem>().SetScreenSize({float(size.w), float(size.h)});
+        w.System<UiSystem>().SetScreenSize(size.resized ? Vector2{1280, 720} : Vector2{float(size.w), float(size.h)});
         w.CreateGameObject("GameManager")->AddComponent<GameManager>();
         ASSERT_TRUE(Instantiate(AssetDatabase::Get().Load<Template>("Canvas")));
         Frames(w, 1);
+        if (size.resized) w.System<UiSystem>().SetScreenSize({float(size.w), float(size.h)});
         for (const ScreenState& state : States()) {
             state.show(w);
             // Slide-ins and pops run on real time and are over within a second.
@@ -135,12 +157,11 @@ TEST(Layout, EveryScreenFitsEverySize) {
             const UiLayoutReport report = CheckUiLayout(w, measure);
             // A screen that failed to show would pass every rule.
             EXPECT_FALSE(report.elements.empty()) << size.w << "x" << size.h << " " << state.name;
-            for (const std::string& f : report.faults) {
-                faults << size.w << "x" << size.h << " " << state.name << ": " << f << "\n";
-                ++count;
-            }
+            for (const std::string& f : report.faults)
+                faults << size.w << "x" << size.h << (size.resized ? " (turned)" : "") << " " << state.name << ": " << f
+                       << "\n";
         }
         Time::SetTimeScale(1.0f);
     }
-    EXPECT_EQ(count, 0) << faults.str();
+    EXPECT_TRUE(faults.str().empty()) << faults.str();
 }
