@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 
@@ -33,6 +34,23 @@ bool ParseScreenshot(const std::string& text, Screenshot& out, std::string& erro
     if (out.file.empty()) return fail("missing file name");
     return true;
 }
+// "LEFT,BOTTOM,RIGHT,TOP" in pixels, each from 0.
+bool ParseInsets(const std::string& text, std::array<float, 4>& out, std::string& error) {
+    std::array<float, 4> v{};
+    size_t at = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        const size_t end = i < 3 ? text.find(',', at) : text.size();
+        long n = 0;
+        if (end == std::string::npos || !ParseLong(text.substr(at, end - at), n) || n < 0 || n > 10000) {
+            error = "--safe-insets " + text + ": expected LEFT,BOTTOM,RIGHT,TOP in pixels";
+            return false;
+        }
+        v[i] = float(n);
+        at = end + 1;
+    }
+    out = v;
+    return true;
+}
 }  // namespace
 
 std::string Usage() {
@@ -54,6 +72,8 @@ std::string Usage() {
            "  --screenshot F:FILE    save frame F as a PNG (may be repeated; needs a window,\n"
            "                         SDL_VIDEODRIVER=offscreen draws one without a display)\n"
            "  --size SIZE            window size: WxH, landscape (1280x720, the default) or portrait (720x1280)\n"
+           "  --safe-insets L,B,R,T  keep the HUD clear of a phone's notch and bars: insets in pixels from the\n"
+           "                         left, bottom, right and top edges (default none)\n"
            "  --no-vsync             do not wait for the screen's refresh (vsync is on by default)\n"
            "  --version              print the game's version\n"
            "  --help                 this text\n"
@@ -136,6 +156,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--size") {
             if (!value(o.size)) return std::nullopt;
+        } else if (a == "--safe-insets") {
+            if (!value(v) || !ParseInsets(v, o.safeInsets, error)) return std::nullopt;
         } else if (a == "--screenshot") {
             Screenshot shot;
             if (!value(v) || !ParseScreenshot(v, shot, error)) return std::nullopt;

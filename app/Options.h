@@ -1,5 +1,6 @@
 #pragma once
 // Command-line options of the game executable.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ struct Options {
     int stage = -1;  // --stage N: start at stage N of the map as Continue would (-1: the home screen)
     std::vector<Screenshot> screenshots;  // taken by the window as it presents
     std::string size = "1280x720";
+    std::array<float, 4> safeInsets{};  // left, bottom, right, top, in pixels
     // Every services flag as given (--offline, --no-fill, --ads-off, --remote,
     // --ad-load-delay, --viewer, --consent, --sdk), checked here and handed to the
     // services' settings at boot, which own their meaning.

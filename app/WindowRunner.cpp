@@ -80,6 +80,7 @@ int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
     world.System<eng::AudioSystem>().SetBackend(std::make_unique<eng::SdlMixerAudioBackend>());
     int width = win.width(), height = win.height();
     SetScreenSize(world, width, height);
+    world.System<eng::UiSystem>().SetSafeInsets({o.safeInsets[0], o.safeInsets[1], o.safeInsets[2], o.safeInsets[3]});
     // The player answers ads and the consent form with the panel's buttons,
     // unless the run is scripted (a test or a replay decides for them).
     if (eng::Services* s = eng::Services::Current(); s && !script && !ScriptedViewer(o)) s->SetInteractive(true);

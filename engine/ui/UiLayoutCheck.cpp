@@ -99,6 +99,7 @@ UiLayoutReport CheckUiLayout(World& world, const UiTextMeasurer& measure, const 
     UiSystem& ui = world.System<UiSystem>();
     const Vector2 screenSize = ui.screenSize();
     const Rect screen{0, 0, screenSize.x, screenSize.y};
+    const Rect safe = ui.safeArea();
     const float slack = rules.tolerance;
     auto fault = [&](const std::string& path, const std::string& what) { report.faults.push_back(path + ": " + what); };
 
@@ -132,7 +133,12 @@ UiLayoutReport CheckUiLayout(World& world, const UiTextMeasurer& measure, const 
             fault(e.path, "\"" + e.text + "\" needs " + Describe({0, 0, e.extent.width, e.extent.height}) +
                               " (widest word " + std::to_string(int(e.extent.widestWord)) + ") but has " +
                               Describe(e.rect));
-        if (!e.backdrop && !Inside(e.box, screen, slack)) fault(e.path, "cut off by the screen at " + Describe(e.box));
+        // Pictures may run under a notch; what is read or touched may not.
+        const bool mustBeSafe = e.isText || e.object->GetComponent<Button>() != nullptr;
+        if (e.backdrop) continue;
+        if (!Inside(e.box, screen, slack)) fault(e.path, "cut off by the screen at " + Describe(e.box));
+        else if (mustBeSafe && !Inside(e.box, safe, slack))
+            fault(e.path, "outside the safe area " + Describe(safe) + " at " + Describe(e.box));
     }
 
     const std::vector<UiLayoutElement>& els = report.elements;

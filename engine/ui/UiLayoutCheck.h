@@ -1,8 +1,8 @@
 #pragma once
 // What a player would call a broken screen, found from the UI's own layout
 // rather than from pixels: texts that do not fit their boxes, elements cut off
-// by the screen's edge, elements that run into each other, and touch targets
-// too small for a finger.
+// by the screen's edge (texts and buttons by the safe area's), elements that
+// run into each other, and touch targets too small for a finger.
 //
 // What may overlap (everything else that overlaps is a fault):
 //  - an element and anything inside it (its children, their children): a label

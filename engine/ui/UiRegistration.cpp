@@ -19,6 +19,7 @@ void RegisterEventSystem(Registry& r);
 void RegisterFloatingJoystick(Registry& r);
 void RegisterFixedTouchField(Registry& r);
 void RegisterShrinkToFit(Registry& r);
+void RegisterSafeArea(Registry& r);
 
 void RegisterUiTypes(Registry& r) {
     if (!r.FirstTime("ui types")) return;
@@ -36,6 +37,7 @@ void RegisterUiTypes(Registry& r) {
     RegisterFloatingJoystick(r);
     RegisterFixedTouchField(r);
     RegisterShrinkToFit(r);
+    RegisterSafeArea(r);
 }
 
 }  // namespace eng

@@ -24,6 +24,14 @@ void UiSystem::SetScreenSize(Vector2 size) {
     for (Canvas* c : canvases_) c->FitScreen(size);
 }
 
+Rect UiSystem::safeArea() const {
+    const float left = std::clamp(safeInsets_.x, 0.0f, screenSize_.x);
+    const float bottom = std::clamp(safeInsets_.y, 0.0f, screenSize_.y);
+    const float width = std::max(0.0f, screenSize_.x - left - std::max(0.0f, safeInsets_.z));
+    const float height = std::max(0.0f, screenSize_.y - bottom - std::max(0.0f, safeInsets_.w));
+    return {left, bottom, width, height};
+}
+
 void UiSystem::AddCanvas(Canvas* c) {
     if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
 }

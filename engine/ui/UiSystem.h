@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/math/Math.h"
+#include "engine/ui/UiTypes.h"
 
 namespace eng {
 
@@ -25,6 +26,12 @@ public:
     Vector2 screenSize() const { return screenSize_; }
     // The window backend calls this on start and on every resize.
     void SetScreenSize(Vector2 size);
+
+    // The part of the screen clear of notches, rounded corners and system bars,
+    // in screen pixels: insets from the left, bottom, right and top edges.
+    Vector4 safeInsets() const { return safeInsets_; }
+    void SetSafeInsets(Vector4 insets) { safeInsets_ = insets; }
+    Rect safeArea() const;
 
     void AddCanvas(Canvas* c);
     void RemoveCanvas(Canvas* c);
@@ -47,6 +54,7 @@ private:
 
     World& world_;
     Vector2 screenSize_ = kDefaultScreenSize;
+    Vector4 safeInsets_;
     std::vector<Canvas*> canvases_;
     std::vector<EventSystem*> eventSystems_;
 };

@@ -51,6 +51,8 @@ TEST(CommandLine, RunsThatCannotDoWhatWasAskedFailWithTheReason) {
         {"--screenshot -1:a.png", "FRAME must be a frame number from 0"},
         {"--screenshot 1x:a.png", "FRAME must be a frame number from 0"},
         {"--screenshot 12:", "missing file name"},
+        {"--safe-insets 10,20,30", "--safe-insets 10,20,30: expected LEFT,BOTTOM,RIGHT,TOP"},
+        {"--safe-insets 0,0,0,-5", "expected LEFT,BOTTOM,RIGHT,TOP in pixels"},
         {"--remote novalue", "--remote expects KEY=VALUE"},
         {"--viewer sometimes", "--viewer expects watch, close or never"},
         {run + "--headless --frames 99999999999999999999", "--frames needs a whole number"},

@@ -6,6 +6,7 @@
 
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/ShrinkToFit.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayoutCheck.h"
@@ -81,6 +82,39 @@ TEST_F(UiLayoutCheck, ShrinkToFitScalesDownOnlyToItsParentsRoom) {
     EXPECT_FLOAT_EQ(row->transform()->localScale().x, 1.0f);
 }
 
+TEST_F(UiLayoutCheck, SafeAreaMovesStretchedGroupsAndPinnedPanelsClearOfTheNotch) {
+    UiSystem& ui = world.System<UiSystem>();
+    ui.SetSafeInsets({40, 20, 0, 60});  // left, bottom, right, top
+    RectTransform* group = Rect("Group", canvas, {0, 0}, {0, 0});
+    group->SetAnchorMax({1, 1});
+    group->SetSizeDelta({0, 0});
+    group->gameObject()->AddComponent<SafeArea>();
+    Vector3 c[4];
+    group->GetWorldCorners(c);
+    EXPECT_NEAR(c[0].x, 40, 1e-3f);
+    EXPECT_NEAR(c[0].y, 20, 1e-3f);
+    EXPECT_NEAR(c[2].x, 800, 1e-3f);
+    EXPECT_NEAR(c[2].y, 540, 1e-3f);
+
+    // Pinned 10 px below the top-left corner: below the notch instead.
+    RectTransform* panel = Rect("Panel", canvas, {0, 0}, {100, 50});
+    panel->SetAnchorMin({0, 1});
+    panel->SetAnchorMax({0, 1});
+    panel->SetPivot({0, 1});
+    panel->SetAnchoredPosition({10, -10});
+    auto* safe = panel->gameObject()->AddComponent<SafeArea>();
+    panel->GetWorldCorners(c);
+    EXPECT_NEAR(c[1].x, 50, 1e-3f);
+    EXPECT_NEAR(c[1].y, 530, 1e-3f);
+
+    // The phone turns: the notch moves to the side, the panel follows.
+    ui.SetSafeInsets({0, 0, 0, 0});
+    safe->Fit();
+    panel->GetWorldCorners(c);
+    EXPECT_NEAR(c[1].x, 10, 1e-3f);
+    EXPECT_NEAR(c[1].y, 590, 1e-3f);
+}
+
 TEST_F(UiLayoutCheck, FlagsCutTextsClippedElementsCollisionsAndSmallButtons) {
     // Faults: a label too long for its box, a card half off the screen, two
     // panels running into each other, a button too small to hit.
@@ -98,6 +132,12 @@ TEST_F(UiLayoutCheck, FlagsCutTextsClippedElementsCollisionsAndSmallButtons) {
     EXPECT_TRUE(Mentions(r, "Left", "overlaps Canvas/Right"));
     EXPECT_TRUE(Mentions(r, "Tiny", "touch target"));
     EXPECT_EQ(r.faults.size(), 4u) << ::testing::PrintToString(r.faults);
+
+    // Under a notch a picture may stay; a button may not.
+    world.System<UiSystem>().SetSafeInsets({0, 0, 0, 320});
+    r = CheckUiLayout(world, MonoMeasure);
+    EXPECT_TRUE(Mentions(r, "Tiny", "outside the safe area"));
+    EXPECT_FALSE(Mentions(r, "Right", "safe area"));
 }
 
 TEST_F(UiLayoutCheck, IntendedOverlapsPass) {

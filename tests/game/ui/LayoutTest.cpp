@@ -1,5 +1,6 @@
 // Every screen and popup of the shipped canvas, laid out at the desktop's
-// landscape sizes and the phone's portrait size, checked the way a player
+// landscape sizes and the phone's portrait size (also turned at run time, and
+// with a notch and system bars), checked the way a player
 // looks at them: no text cut or spilling out of its box, nothing cut off by
 // the screen's edge, no two elements running into each other (the rules for
 // what may overlap are in engine/ui/UiLayoutCheck.h), and buttons that keep
@@ -129,6 +130,7 @@ std::vector<ScreenState> States() {
 struct Size {
     int w, h;
     bool resized = false;  // started in landscape, then the window was turned
+    Vector4 insets;        // a phone's notch and bars: left, bottom, right, top
 };
 
 }  // namespace
@@ -142,9 +144,17 @@ TEST(Layout, EveryScreenFitsEverySize) {
     ASSERT_TRUE(measure) << error;
 
     std::ostringstream faults;
-    for (Size size : {Size{1280, 720}, Size{1920, 1080}, Size{2560, 1440}, Size{720, 1280}, Size{720, 1280, true}}) {
+    const Size sizes[] = {{1280, 720},
+                          {1920, 1080},
+                          {2560, 1440},
+                          {720, 1280},
+                          {720, 1280, true},
+                          {720, 1280, false, {0, 34, 0, 88}},
+                          {1280, 720, false, {88, 21, 88, 0}}};
+    for (const Size& size : sizes) {
         World w;
         w.MakeCurrent();
+        w.System<UiSystem>().SetSafeInsets(size.insets);
         w.System<UiSystem>().SetScreenSize(size.resized ? Vector2{1280, 720} : Vector2{float(size.w), float(size.h)});
         w.CreateGameObject("GameManager")->AddComponent<GameManager>();
         ASSERT_TRUE(Instantiate(AssetDatabase::Get().Load<Template>("Canvas")));
@@ -158,8 +168,8 @@ TEST(Layout, EveryScreenFitsEverySize) {
             // A screen that failed to show would pass every rule.
             EXPECT_FALSE(report.elements.empty()) << size.w << "x" << size.h << " " << state.name;
             for (const std::string& f : report.faults)
-                faults << size.w << "x" << size.h << (size.resized ? " (turned)" : "") << " " << state.name << ": " << f
-                       << "\n";
+                faults << size.w << "x" << size.h << (size.resized ? " (turned)" : "")
+                       << (size.insets == Vector4{} ? "" : " (notched)") << " " << state.name << ": " << f << "\n";
         }
         Time::SetTimeScale(1.0f);
     }
