@@ -441,7 +441,16 @@ void SceneRenderer::DrawImage(const Rect& rect, const Sprite* sprite, Color colo
     Impl& d = *impl_;
     gl::OverlayQuad q = ImageQuad(rect, color, o);
     q.texture = d.Of(sprite);
-    if (o.preserveAspect && sprite && sprite->size.x > 0 && sprite->size.y > 0) {
+    if (o.preserveAspect && o.cropToFill && sprite && sprite->size.x > 0 && sprite->size.y > 0 && rect.width > 0 &&
+        rect.height > 0) {
+        // The picture scaled to cover the rect; only its middle part shows.
+        const float k = std::max(rect.width / sprite->size.x, rect.height / sprite->size.y);
+        const float shownU = rect.width / (sprite->size.x * k), shownV = rect.height / (sprite->size.y * k);
+        q.u0 = 0.5f - shownU * 0.5f;
+        q.u1 = 0.5f + shownU * 0.5f;
+        q.v0 = 0.5f - shownV * 0.5f;
+        q.v1 = 0.5f + shownV * 0.5f;
+    } else if (o.preserveAspect && sprite && sprite->size.x > 0 && sprite->size.y > 0) {
         const float k = std::min(rect.width / sprite->size.x, rect.height / sprite->size.y);
         q.width = sprite->size.x * k;
         q.height = sprite->size.y * k;
@@ -509,6 +518,7 @@ void SceneRenderer::DrawUi(const std::vector<UiDrawItem>& items) {
         o.rotation = item.rotation;
         o.border = item.border;
         o.preserveAspect = item.preserveAspect;
+        o.cropToFill = item.cropToFill;
         if (!sprite && !item.sprite.empty()) {
             // A missing sprite shows the checker where it should be.
             static const Texture kMissing = [] {

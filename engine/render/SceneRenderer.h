@@ -38,6 +38,7 @@ struct ImageOptions {
     float rotation = 0.0f;  // degrees, counter-clockwise about the rect's centre
     Vector4 border;         // sliced margins in pixels; zero = the sprite's own
     bool preserveAspect = false;
+    bool cropToFill = false;  // with preserveAspect: cover the rect, cropping the picture's overflow
 };
 
 struct RenderStats {

@@ -25,6 +25,7 @@ void Image::AppendDrawItems(UiDrawItem item, std::vector<UiDrawItem>& out) const
     item.fillOrigin = fillOrigin;
     item.fillClockwise = fillClockwise;
     item.preserveAspect = preserveAspect;
+    item.cropToFill = cropToFill;
     if (type == ImageType::Filled && item.fillAmount <= 0) return;
     out.push_back(std::move(item));
 }
@@ -42,6 +43,7 @@ void RegisterImage(Registry& r) {
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillClockwise", &Image::fillClockwise)
         .Field("preserveAspect", &Image::preserveAspect)
+        .Field("cropToFill", &Image::cropToFill)
         .Method("SetNativeSize", &Image::SetNativeSize);
 }
 

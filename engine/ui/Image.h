@@ -17,6 +17,9 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // With preserveAspect: fill the whole rectangle and crop what overflows,
+    // instead of fitting the picture inside it (a backdrop on any screen shape).
+    bool cropToFill = false;
 
     // Resizes the rectangle to the sprite's pixel size ("natural size").
     void SetNativeSize();

@@ -31,6 +31,7 @@ struct UiDrawItem {
     bool fillClockwise = true;
     Vector4 border;  // sliced margins in pixels (left, bottom, right, top)
     bool preserveAspect = false;
+    bool cropToFill = false;  // with preserveAspect: cover the rectangle, cropping the overflow
 
     // Texts.
     std::string text;

@@ -41,7 +41,8 @@ Rect TextBox(const Rect& r, TextAnchor a, const UiTextExtent& e) {
 
 // The picture an image shows: a kept aspect draws it centred in its box.
 Rect ImageBox(const Rect& r, const Image& img) {
-    if (!img.preserveAspect || !img.sprite || img.sprite->size.x <= 0 || img.sprite->size.y <= 0) return r;
+    if (!img.preserveAspect || img.cropToFill || !img.sprite || img.sprite->size.x <= 0 || img.sprite->size.y <= 0)
+        return r;
     const float k = std::min(r.width / img.sprite->size.x, r.height / img.sprite->size.y);
     const float w = img.sprite->size.x * k, h = img.sprite->size.y * k;
     return {r.x + (r.width - w) * 0.5f, r.y + (r.height - h) * 0.5f, w, h};

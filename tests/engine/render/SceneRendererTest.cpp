@@ -332,6 +332,45 @@ TEST_F(SceneRendering, SpriteRendererDrawsItsSpriteFacingTheCamera) {
     EXPECT_LT(Centre(Frame())[0], 10);
 }
 
+// A wide picture in a square box: fitted, it leaves bands above and below;
+// cropped to fill, it covers the box and shows its middle.
+TEST_F(SceneRendering, PicturesKeepTheirShapeFittedOrCroppedToFill) {
+    RenderContentDir dir("ui-aspect");
+    auto wide = std::make_shared<Sprite>();
+    wide->name = "Wide";
+    wide->file = dir.Path("sprites/Wide.png");
+    wide->size = {200, 100};
+    // Red left quarter, green middle, blue right quarter.
+    gl::PixelImage px = gl::MakeSolidImage(200, 100, 0, 255, 0, 255);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (x < 50 || x >= 150) px.pixel(x, y)[1] = 0, px.pixel(x, y)[x < 50 ? 0 : 2] = 255;
+    ASSERT_TRUE(gl::WritePng(wide->file, px));
+    AssetDatabase::Get().Put(typeid(Sprite), "Wide", wide);
+
+    auto draw = [&](bool crop) {
+        renderer_.RenderWorld(world_, view_, kW, kH);
+        renderer_.BeginOverlay(kW, kH);
+        std::vector<UiDrawItem> items(1);
+        items[0].sprite = "Wide";
+        items[0].centre = {160, 120};
+        items[0].size = {100, 100};
+        items[0].color = Color::white();
+        items[0].preserveAspect = true;
+        items[0].cropToFill = crop;
+        renderer_.DrawUi(items);
+        return gl::ReadPixels(kW, kH, true);
+    };
+    PixelImage fitted = draw(false);
+    EXPECT_LT(PixelFromBottom(fitted, 160, 165)[1], 40);   // the band above the picture is empty
+    EXPECT_GT(PixelFromBottom(fitted, 115, 120)[0], 200);  // the whole width shows: red at the left
+    PixelImage cropped = draw(true);
+    EXPECT_GT(PixelFromBottom(cropped, 160, 165)[1], 200);  // the box is covered
+    EXPECT_GT(PixelFromBottom(cropped, 115, 120)[1], 200);  // only the green middle shows
+    EXPECT_LT(PixelFromBottom(cropped, 115, 120)[0], 40);
+    EXPECT_LT(PixelFromBottom(cropped, 215, 120)[1], 40);  // nothing spills outside the box
+}
+
 TEST_F(SceneRendering, OverlayDrawsTheUiListOverTheWorld) {
     RenderContentDir dir("ui");
     // A 30x30 sprite: 10 px white border around a red middle.
