@@ -25,9 +25,9 @@ double Busy(const eng::gl::PixelImage& p) {
     size_t differ = 0;
     const uint8_t* first = p.rgba.data();
     for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
-        differ += std::abs(p.rgba[i] - first[0]) + std::abs(p.rgba[i + 1] - first[1]) +
-                      std::abs(p.rgba[i + 2] - first[2]) >
-                  24;
+        differ +=
+            std::abs(p.rgba[i] - first[0]) + std::abs(p.rgba[i + 1] - first[1]) + std::abs(p.rgba[i + 2] - first[2]) >
+            24;
     return p.rgba.empty() ? 0.0 : double(differ) / double(p.rgba.size() / 4);
 }
 

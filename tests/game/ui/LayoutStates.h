@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Time.h"
 #include "engine/content/Content.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiSystem.h"
 #include "game/flow/GameManager.h"
@@ -21,7 +21,6 @@
 namespace layout_states {
 
 using namespace game;
-
 
 struct ScreenState {
     std::string name;
@@ -125,7 +124,6 @@ struct Size {
     bool resized = false;  // started in landscape, then the window was turned
     Vector4 insets;        // a phone's notch and bars: left, bottom, right, top
 };
-
 
 // Desktop landscape sizes, the phone's portrait, a window turned at run time,
 // and phones with a notch and system bars.
