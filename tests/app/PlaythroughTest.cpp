@@ -69,6 +69,34 @@ std::string Tail(const GameRun& run) {
     return run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
 }
 
+// The game time of the first line that ends with `what` ("screen: show IntroUI"), or -1.
+double TimeOf(const GameRun& run, const std::string& what) {
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (Unstamped(line) != what) continue;
+        const size_t t = line.find(" t=");
+        return t == std::string::npos ? -1.0 : std::atof(line.c_str() + t + 3);
+    }
+    return -1.0;
+}
+
+std::string ShippedStageZero() {
+    std::ifstream shipped(std::string(GAME_SOURCE_DIR) + "/content/scripts/stage0.txt");
+    return std::string((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+}
+
+// Plays `script` from stage 0 (--stage 0, as Continue would, and the autoplay's
+// settings), or as a new game from home on a fresh profile with `newProfile`.
+GameRun RunScript(const std::string& name, const std::string& script, const std::string& extraArgs = "",
+                  bool newProfile = false) {
+    const fs::path file = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(file) << script;
+    const std::string start = newProfile ? "--autoplay" : "--autoplay --stage 0";
+    GameRun run = RunGame(name, start + " --script '" + file.string() + "' " + extraArgs);
+    fs::remove(file);
+    return run;
+}
+
 // The lines that start with `prefix`, with the prefix taken off.
 std::vector<std::string> Kind(const GameRun& run, const std::string& prefix) {
     std::vector<std::string> out;
@@ -302,52 +330,157 @@ TEST(StagePlaythrough, EachStageStartsAtItsLoadPointAsContinueWould) {
 // Deaths later in stage 0, each scripted as the shipped stage script up to a
 // point and a wrong step there: the revive puts the player at the checkpoint
 // last crossed and restores what that checkpoint restores. The red slide's
-// ride ends on the spikes (the pit's kangaroo hidden again); the kangaroo
-// hall's west lane is its kill zone (the kangaroo back in its pen); the pit
-// under the falling plate is a fall zone (the kangaroo's root switched on again).
+// ride ends on the spikes (the pit's kangaroo hidden again) and ends there
+// again when ridden again; the kangaroo hall's west lane is its kill zone (the
+// kangaroo back in its pen); a player who waits after the release is caught
+// and the kangaroo hops down again from its pen (the release does not replay:
+// it would put it at the window at once); the pit under the falling plate is
+// a fall zone (the kangaroo's root switched on again).
 TEST(StagePlaythrough, DeathsAtTheLaterCheckpointsReviveThereWithTheirStageRestored) {
     struct Case {
         const char* name;
         const char* cutBefore;  // a comment line of the shipped script
         const char* wrongStep;
         const char* afterRevive;
+        int deaths;  // the playroom's fall on the way included
     };
     const Case cases[] = {
         {"red-slide", "# The blue slide", "joystick left 0.7s\njoystick up 1.5s\n",
-         "assert near Player 12 5.5 102 0.5\nassert inactive PitKangaroo\n"},
+         "assert near Player 12 5.5 102 0.5\nassert inactive PitKangaroo\n"
+         "joystick left 0.7s\njoystick up 1.5s\nwait active LoseUI 15s\n",
+         3},
         {"west-lane", "# Into the east lane:", "joystick left 0.87s\njoystick up 1.6s\n",
-         "assert near Player 8 5.5 46.5 0.5\nassert near Kangaroo 3.5 5.5 80 0.3\n"},
+         "assert near Player 8 5.5 46.5 0.5\nassert near Kangaroo 3.5 5.5 80 0.3\n", 2},
+        {"caught", "# The run north along the east lane", "",
+         "assert near Player 12.5 5.5 58 0.5\nassert near Kangaroo 3.5 5.5 80 0.3\n"
+         "wait near Kangaroo 3.5 5.5 74 0.2 4s\n",
+         2},
         {"plate-pit", "# The plate over the pit:",
          // Up first, then down: the walk starts as the plate has just dropped, whatever its phase on arrival.
          "joystick up 1.69s\nwait near Map1/Stage0/R7PlateCorridor/FallingPlate/Plate 12.5 5.35 92 0.05 10s\n"
          "wait near Map1/Stage0/R7PlateCorridor/FallingPlate/Plate 12.5 2.35 92 0.05 10s\n"
          "joystick up 1.2s\n",
-         "assert near Player 12.5 5.5 86 0.5\nassert active KangarooRoot\n"},
+         "assert near Player 12.5 5.5 86 0.5\nassert active KangarooRoot\n", 2},
     };
-    std::ifstream shipped(std::string(GAME_SOURCE_DIR) + "/content/scripts/stage0.txt");
-    const std::string whole((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const std::string whole = ShippedStageZero();
     for (const Case& c : cases) {
         const size_t cut = whole.find(c.cutBefore);
         ASSERT_NE(cut, std::string::npos) << c.name;
-        const fs::path script =
-            fs::temp_directory_path() / (std::string(c.name) + "-" + std::to_string(::getpid()) + ".txt");
-        std::ofstream(script) << whole.substr(0, cut) << c.wrongStep
-                              << "wait active LoseUI 15s\nwait 1s\ntap BtnRevive\nwait active GamePlay 30s\n"
-                              << c.afterRevive;
-        const GameRun run = RunGame(c.name, "--autoplay --stage 0 --script '" + script.string() + "'");
-        fs::remove(script);
+        const GameRun run = RunScript(
+            c.name, whole.substr(0, cut) + c.wrongStep +
+                        "wait active LoseUI 15s\nwait 1s\ntap BtnRevive\nwait active GamePlay 30s\n" + c.afterRevive);
         EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << Tail(run);
         const std::vector<std::string> trail = Trail(run);
         EXPECT_TRUE(InOrder(trail, {"analytics: LOSE_LEVEL_001", "screen: show LoseUI", "screen: show GamePlayUI",
                                     "analytics: CHECK_REVIVE 1"}))
             << c.name;
-        // The playroom's fall on the way, then this one.
-        EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: LOSE_LEVEL_001"), 2) << c.name;
+        EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: LOSE_LEVEL_001"), c.deaths) << c.name;
         EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: WIN_LEVEL_001"), 0) << c.name;
         if (std::string(c.name) == "red-slide") {
-            EXPECT_TRUE(InOrder(trail, {"sound: MoveSlide", "sound: SpikeAttackPlayer", "analytics: LOSE_LEVEL_001"}));
+            EXPECT_TRUE(InOrder(trail, {"sound: MoveSlide", "sound: SpikeAttackPlayer", "analytics: LOSE_LEVEL_001",
+                                        "sound: MoveSlide", "sound: SpikeAttackPlayer", "analytics: LOSE_LEVEL_001"}));
         }
     }
+}
+
+// Leaving stage 0 for the home screen (from the pause popup, or by refusing the
+// revive) and continuing starts the stage again at its load point: only the
+// remote and a drone with both batteries carry over. One battery found is lost
+// again and both lie on their shelves; with the drone in hand the batteries
+// stay gone and its recall, before the first checkpoint, brings it to the
+// start room; the springboard of a refused revive is gone with the rest.
+TEST(StagePlaythrough, HomeAndContinueStartTheStageAgainKeepingOnlyTheRemoteAndAWholeDrone) {
+    struct Case {
+        const char* name;
+        const char* cutBefore;
+        const char* leave;
+        const char* afterContinue;
+        const char* keyWritten;  // a key the Continue writes, or ""
+    };
+    const char* pauseHome = "wait 0.6s\ntap BtnPause\nwait 0.5s\ntap BtnHome\n";
+    const Case cases[] = {
+        {"one-battery", "# Across to the crate by the east wall", pauseHome,
+         "assert active Battery1\nassert active Battery2\nassert inactive BtnChangeCamDrone\n",
+         "storage: key Save_DroneControl 0"},
+        {"drone-in-hand", "# Recall the drone to the playroom door", pauseHome,
+         "assert inactive Battery1\nassert inactive Battery2\nassert inactive Key0\n"
+         "assert active Map1/Stage0/R1StartRoom/Egg\n"
+         "tap BtnTeleportDrone\nwait 0.5s\nassert near Drone -3.5 1.6 -26.5 0.3\n",
+         ""},
+        {"revive-refused", "# Revive with the rewarded video", "wait 1s\ntap BtnHome\n",
+         "assert inactive Springboard\nassert active BtnChangeCamDrone\n", ""},
+    };
+    const std::string whole = ShippedStageZero();
+    for (const Case& c : cases) {
+        const size_t cut = whole.find(c.cutBefore);
+        ASSERT_NE(cut, std::string::npos) << c.name;
+        const GameRun run = RunScript(c.name, whole.substr(0, cut) + c.leave +
+                                                  "wait active HomeUI 10s\nwait 0.5s\ntap BtnContinue\n"
+                                                  "wait active GamePlay 5s\nwait 2.2s\n"
+                                                  "assert near Player 0 0 -31 0.3\n"
+                                                  "assert inactive Map1/Stage0/R1StartRoom/RemoteControl\n" +
+                                                  c.afterContinue);
+        EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << Tail(run);
+        const std::vector<std::string> trail = Trail(run);
+        std::vector<std::string> expected = {"screen: show HomeUI", "screen: show GamePlayUI",
+                                             "analytics: PLAY_LEVEL_001"};
+        if (*c.keyWritten) expected.insert(expected.begin() + 1, c.keyWritten);
+        EXPECT_TRUE(InOrder(trail, expected)) << c.name;
+        EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: PLAY_LEVEL_001"), 2) << c.name;
+        EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: CHECK_REVIVE 1"), 0) << c.name;
+    }
+}
+
+// The first battery's offer watched (gate open: no ad countdown left) grants
+// the drone at once: both batteries go, the drone's buttons show; recalled
+// before the first checkpoint, it comes back to the start room.
+TEST(StagePlaythrough, TheFirstBatterysOfferWatchedGrantsTheDroneAndItsRecallIsTheStartRoom) {
+    const std::string takeFirst =
+        "look -300 0 0.5s\nwait active BtnUse 2s\ntap BtnUse\nwait 0.6s\n\n# Across to the crate";
+    const std::string whole = ShippedStageZero();
+    const size_t cut = whole.find(takeFirst);
+    ASSERT_NE(cut, std::string::npos);
+    const char* offers = "wait active ItemRewardsPopup 5s\nwait 0.5s\n";
+    const GameRun run =
+        RunScript("battery-offer",
+                  whole.substr(0, cut) + "wait 56s\nlook -300 0 0.5s\nwait active BtnUse 2s\ntap BtnUse\n" + offers +
+                      "tap BtnWatch\nwait inactive ItemRewardsPopup 15s\nwait 0.5s\n"
+                      "assert inactive Battery1\nassert inactive Battery2\nassert active BtnTeleportDrone\n"
+                      "tap BtnChangeCamDrone\n" +
+                      offers +
+                      "tap BtnContinue\nwait inactive ItemRewardsPopup 15s\nwait 1s\njoystick up 0.3s\n"
+                      "wait 0.5s\ntap BtnChangeCamDrone\nwait 1s\ntap BtnTeleportDrone\n" +
+                      offers +
+                      "tap BtnContinue\nwait inactive ItemRewardsPopup 15s\nwait 0.5s\n"
+                      "assert near Drone -3.5 1.6 -26.5 0.3\n",
+                  "--remote Time_Show_Ads=0");
+    EXPECT_EQ(run.exitCode, 0) << Tail(run);
+    const std::vector<std::string> trail = Trail(run);
+    EXPECT_TRUE(InOrder(
+        trail, {"storage: key Save_DroneControl 1", "analytics: SHOW_POPUP__Battery1", "screen: show ItemRewardsPopup",
+                "analytics: VIDEO_REWARD_AD_SHOW", "storage: key Save_DroneControl 2", "screen: hide ItemRewardsPopup",
+                "analytics: SHOW_POPUP__ControlDrone", "analytics: SHOW_POPUP__RecallDrone"}));
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: PICK_UP_BATTERY_2"), 0);
+}
+
+// The opening watched to its end: the hatch opens and shuts again (two
+// "OpenDoor"), the gameplay screen comes 20 s after Play, and a tap in the
+// suggestion's first second neither closes it nor lowers the cabin.
+TEST(StagePlaythrough, TheWatchedOpeningLastsTwentySecondsAndTheSuggestionIgnoresAnEarlyTap) {
+    const GameRun run =
+        RunScript("opening",
+                  "wait active HomeUI 20s\ntap BtnPlay\nwait active IntroUI 5s\nwait active GamePlay 25s\n"
+                  "wait 0.5s\ntap PopupTutorials\nwait 0.3s\nassert active PopupTutorials\n"
+                  "assert near Player 0 3.7 -31 0.6\nwait 0.5s\ntap PopupTutorials\n"
+                  "wait inactive PopupTutorials 2s\nwait 2.1s\nassert near Player 0 0 -31 0.3\n",
+                  "", /*newProfile=*/true);
+    EXPECT_EQ(run.exitCode, 0) << Tail(run);
+    const std::vector<std::string> trail = Trail(run);
+    EXPECT_TRUE(InOrder(trail, {"screen: show IntroUI", "analytics: START_LEVEL_001", "sound: OpenDoor",
+                                "sound: OpenDoor", "screen: show GamePlayUI", "storage: key Save_IntroGame 1",
+                                "storage: key Save_Drop_Hide_Tutorials 1"}));
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "sound: OpenDoor"), 2);
+    EXPECT_NEAR(TimeOf(run, "screen: show GamePlayUI") - TimeOf(run, "screen: show IntroUI"), 20.0, 0.1);
 }
 
 // The quit popup over the paused game: it has to slide in and out while the
