@@ -15,14 +15,16 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
+float ScreenScale(Vector2 screen, Vector2 reference, float match) {
+    if (reference.x <= 0 || reference.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
+    const float logW = std::log2(screen.x / reference.x);
+    const float logH = std::log2(screen.y / reference.y);
+    return std::exp2(logW + (logH - logW) * Mathf::Clamp01(match));
+}
+
 float Canvas::ScaleFor(Vector2 screenSize) const {
-    if (scaleMode == CanvasScaleMode::ScaleWithScreenSize && referenceResolution.x > 0 && referenceResolution.y > 0 &&
-        screenSize.x > 0 && screenSize.y > 0) {
-        const float match = Mathf::Clamp01(matchWidthOrHeight);
-        const float logW = std::log2(screenSize.x / referenceResolution.x);
-        const float logH = std::log2(screenSize.y / referenceResolution.y);
-        return std::exp2(logW + (logH - logW) * match);
-    }
+    if (scaleMode == CanvasScaleMode::ScaleWithScreenSize)
+        return ScreenScale(screenSize, referenceResolution, matchWidthOrHeight);
     return scaleFactor > 0 ? scaleFactor : 1.0f;
 }
 

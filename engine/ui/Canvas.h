@@ -19,6 +19,10 @@ namespace eng {
 
 class RectTransform;
 
+// The scale a layout made for `reference` takes on `screen`: the width ratio,
+// the height ratio, or their blend in log space (match 0 = width, 1 = height).
+float ScreenScale(Vector2 screen, Vector2 reference, float match);
+
 class Canvas final : public Component {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
