@@ -236,3 +236,35 @@ TEST(MiniGameJesterChaise, AnEndButtonOnlyOpensItsOwnDoor) {
     EXPECT_NEAR(std::fabs(b->animMove[0]->position().y - 1.3f), 3.5f, 0.05f) << "its door moved as an item's door does";
     EXPECT_NE(jester->aIJesterChaise->speed, 0.0f);
 }
+
+// A revive in the garden brings back the room music the player had reached and
+// mutes the stage's bed under it: the flower room's up to the safe band, the
+// leaf maze's inside it; before the vase nothing plays.
+TEST(MapController, AGardenReviveReplaysTheRoomMusicOfItsCheckpoint) {
+    struct Case {
+        int checkpoint;
+        bool flower, leaf;  // the map's music flags
+        const char* plays;  // or null
+    };
+    const Case cases[] = {
+        {0, true, false, "BGMJesterRoomFlower"},
+        {2, true, false, "BGMJesterRoomFlower"},
+        {1, false, false, nullptr},
+        {3, false, true, "BGMJesterRoomLeaf"},
+        {3, true, false, nullptr},
+        {2, false, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.checkpoint);
+        MazeRig r("reset-music");
+        r.am->sourceBackGroundIngame = r.am->gameObject()->AddComponent<AudioSource>();
+        r.map->bGMRoomFlower = c.flower;
+        r.map->bGMRoomLeaf = c.leaf;
+        r.gc->vtSpawnAgain = c.checkpoint;
+        r.map->ResetMap3();
+        r.Frames(1);
+        for (const char* music : {"BGMJesterRoomFlower", "BGMJesterRoomLeaf"})
+            EXPECT_EQ(r.am->CheckIfTheSoundIsOn(music), c.plays && std::string(music) == c.plays) << music;
+        EXPECT_EQ(r.am->sourceBackGroundIngame->mute, c.plays != nullptr);
+    }
+}
