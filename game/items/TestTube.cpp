@@ -1,6 +1,7 @@
 #include "game/items/TestTube.h"
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleEmitter.h"
 #include "game/items/Hammer.h"
 #include "game/items/ItemSupport.h"
 #include "game/player/CameraShake.h"
@@ -68,10 +69,15 @@ void TestTube::Flood() {
     if (CameraShake* shake = m_cam ? m_cam->GetComponent<CameraShake>() : nullptr) shake->ShakeCamera(false);
 }
 
-// The engine has no particle emitter yet: the spray object shows a jet of its
-// own until one can be started and stopped here.
+// The spray's emitters are started here as well as by their own activation,
+// so one set not to play on activation still sprays with the burst.
 void TestTube::Spray(bool on) {
-    if (m_vfxWater) m_vfxWater->SetActive(on);
+    if (!m_vfxWater) return;
+    m_vfxWater->SetActive(on);
+    for (ParticleEmitter* emitter : m_vfxWater->GetComponentsInChildren<ParticleEmitter>(true)) {
+        if (on) emitter->Play();
+        else emitter->Stop();
+    }
 }
 
 void RegisterTestTube(Registry& r) {

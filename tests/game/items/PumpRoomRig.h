@@ -9,6 +9,7 @@
 
 #include "ItemRig.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/items/Hammer.h"
@@ -25,6 +26,7 @@ struct Tube {
     TestTube* tube = nullptr;
     Transform* water = nullptr;
     GameObject* spray = nullptr;
+    ParticleEmitter* jet = nullptr;
     GameObject* cam = nullptr;
     GameObject* intact = nullptr;
     GameObject* broken = nullptr;
@@ -108,6 +110,10 @@ struct PumpRoomRig : ItemRig {
         t.water = Child("Water", go)->transform();
         t.intact = Child("Glass", go);
         t.spray = Child("Spray", go, {}, false);
+        // Left off on activation: the strike itself must start it.
+        t.jet = Child("Jet", t.spray)->AddComponent<ParticleEmitter>();
+        t.jet->playOnAwake = false;
+        t.jet->rateOverTime = 50;
         t.cam = Child("FloodCam", holder, {0, 1.5f, -2}, false);
         auto* shake = t.cam->AddComponent<CameraShake>();
         shake->shake = t.cam->transform();

@@ -70,6 +70,8 @@ TEST(TestTube, StrikingAFullTubeFloodsTheRoomAndLosesTheRunAfterThreeSeconds) {
     EXPECT_FALSE(r.stick->enabled());
     r.Seconds(1.0f);
     EXPECT_GT(Quaternion::Angle(r.a.cam->transform()->localRotation(), camAtRest), 0.1f) << "the close-up shakes";
+    EXPECT_TRUE(r.a.jet->isPlaying());
+    EXPECT_GT(r.a.jet->particleCount(), 10) << "the burst tube sprays";
     r.Seconds(1.9f);
     EXPECT_FALSE(r.Lost());
     r.Seconds(0.2f);
@@ -319,6 +321,7 @@ TEST(PumpRoomTemplates, ValveTubeAndDialWorkAsPlaced) {
     ASSERT_TRUE(tube->m_waterLevel && tube->m_cam && tube->m_glassBreak && tube->m_vfxWater);
     EXPECT_EQ(tube->m_lstRbBrokenGlassLeft.size(), 3u);
     EXPECT_TRUE(tube->m_cam->GetComponent<CameraShake>()->shake);
+    EXPECT_EQ(tube->m_vfxWater->GetComponentsInChildren<ParticleEmitter>(true).size(), 2u);
     EXPECT_TRUE(valve->gameObject()->CompareTag("Untagged"));
     ASSERT_TRUE(valve->cam);
     ASSERT_EQ(dial->lstCheckUnlockable.size(), 8u);
