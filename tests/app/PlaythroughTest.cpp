@@ -546,30 +546,53 @@ TEST(StagePlaythrough, TheOpenGatesOfferClosesOnContinueAndOnWatch) {
     }
 }
 
-// A second new game on the same profile: the opening and the remote again, but
-// the use tutorial, the remote's voice line and the stage's start event are
-// once per device.
+// A second new game on the same profile, both played to the drone's first
+// flight: the opening, the remote, the batteries and the key again, but the use
+// tutorial, the remote's and the first flight's voice lines, the once-per-device
+// events and the stage's start event come only in the first. What a new game
+// resets comes again: the first battery's line, the drone panel, the first
+// press of the drone switch.
 TEST(StagePlaythrough, ASecondNewGameOnTheSameProfileSkipsTheOnceOnlyParts) {
-    const std::string newGameToTheRemote =
+    const std::string newGame =
         "wait active HomeUI 20s\nwait 0.5s\ntap BtnPlay\nwait active IntroUI 5s\nwait 1s\ntap BtnSkip\n"
-        "wait active GamePlay 5s\nwait 1.2s\ntap PopupTutorials\nwait inactive PopupTutorials 2s\nwait 2.1s\n"
-        "assert near Player 0 0 -31 0.3\n";
-    const fs::path script = fs::temp_directory_path() / ("second-game-" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(script) << newGameToTheRemote
-                          << "wait active PopupTutorialUse 3s\ntap BtnUse\nwait inactive PopupTutorialUse 2s\n"
-                             "wait 0.6s\ntap BtnPause\nwait 0.5s\ntap BtnHome\n"
-                          << newGameToTheRemote
-                          << "wait active BtnUse 3s\nassert inactive PopupTutorialUse\ntap BtnUse\nwait 1s\n";
-    const GameRun run = RunGame("second-game", "--autoplay --script '" + script.string() + "'");
-    fs::remove(script);
+        "wait active GamePlay 5s\nwait 1.2s\ntap PopupTutorials\nwait inactive PopupTutorials 2s\n";
+    const std::string whole = ShippedStageZero();
+    const size_t cut = whole.find("# Recall the drone to the playroom door");
+    ASSERT_NE(cut, std::string::npos);
+    const std::string toTheDrone =
+        whole.substr(0, cut) + "tap BtnChangeCamDrone\nwait 1s\ntap BtnChangeCamDrone\nwait 1s\n";
+    std::string withoutTutorial = toTheDrone;
+    const std::string tutorial = "wait active PopupTutorialUse 3s\ntap BtnUse\nwait inactive PopupTutorialUse 2s\n";
+    const size_t at = withoutTutorial.find(tutorial);
+    ASSERT_NE(at, std::string::npos);
+    withoutTutorial.replace(at, tutorial.size(),
+                            "wait active BtnUse 3s\nassert inactive PopupTutorialUse\ntap BtnUse\n");
+    const GameRun run = RunScript(
+        "second-game", newGame + toTheDrone + "tap BtnPause\nwait 0.5s\ntap BtnHome\n" + newGame + withoutTutorial, "",
+        /*newProfile=*/true);
     EXPECT_EQ(run.exitCode, 0) << Tail(run);
     const std::vector<std::string> trail = Trail(run);
     auto count = [&](const char* line) { return std::count(trail.begin(), trail.end(), line); };
-    EXPECT_EQ(count("screen: show IntroUI"), 2);
-    EXPECT_EQ(count("sound: PickKey"), 2);  // the remote, taken in both games
-    EXPECT_EQ(count("storage: key Tutorial 1"), 1);
-    EXPECT_EQ(count("sound: map1VoiceC2"), 1);
-    EXPECT_EQ(count("analytics: START_LEVEL_001"), 1);
+    struct Expected {
+        const char* line;
+        long times;
+    };
+    const Expected expected[] = {
+        {"screen: show IntroUI", 2},
+        {"analytics: PLAY_LEVEL_001", 2},
+        {"analytics: START_LEVEL_001", 1},
+        {"storage: key Tutorial 1", 1},
+        {"sound: map1VoiceC2", 1},
+        {"sound: map1VoiceC3", 2},
+        {"storage: key Save_DroneControlFirst 1", 2},
+        {"analytics: PICK_UP_BATTERY_1", 1},
+        {"analytics: PICK_UP_BATTERY_2", 1},
+        {"analytics: CLICK_KEY_TUTORIALS", 1},
+        {"storage: key SAVE_ClickRemoteDroneFirst 1", 2},
+        {"storage: key Save_FirstCheckDrone 1", 1},
+        {"sound: map1VoiceC5", 1},
+    };
+    for (const Expected& e : expected) EXPECT_EQ(count(e.line), e.times) << e.line;
 }
 
 // The second battery taken first (the first one left on its shelf): the speech
