@@ -329,13 +329,16 @@ TEST(StagePlaythrough, EachStageStartsAtItsLoadPointAsContinueWould) {
 
 // Deaths later in stage 0, each scripted as the shipped stage script up to a
 // point and a wrong step there: the revive puts the player at the checkpoint
-// last crossed and restores what that checkpoint restores. The red slide's
+// last crossed and restores what that checkpoint restores. A fall into the
+// cloud's pit with all four drone buttons pressed leaves what they brought in
+// place (springboard, bridge, risen toy box, swinging cloud). The red slide's
 // ride ends on the spikes (the pit's kangaroo hidden again) and ends there
 // again when ridden again; the kangaroo hall's west lane is its kill zone (the
 // kangaroo back in its pen); a player who waits after the release is caught
 // and the kangaroo hops down again from its pen (the release does not replay:
 // it would put it at the window at once); the pit under the falling plate is
-// a fall zone (the kangaroo's root switched on again).
+// a fall zone (the kangaroo's root switched on again, the plate still rising
+// and falling).
 TEST(StagePlaythrough, DeathsAtTheLaterCheckpointsReviveThereWithTheirStageRestored) {
     struct Case {
         const char* name;
@@ -349,6 +352,12 @@ TEST(StagePlaythrough, DeathsAtTheLaterCheckpointsReviveThereWithTheirStageResto
          "assert near Player 12 5.5 102 0.5\nassert inactive PitKangaroo\n"
          "joystick left 0.7s\njoystick up 1.5s\nwait active LoseUI 15s\n",
          3},
+        {"cloud-pit", "# The cloud: step on at its west end",
+         "look 600 0 0.5s\njoystick up 1.2s\nwait 0.5s\nlook -300 0 0.5s\njoystick up 0.6s\n",
+         "assert near Player 0 0 -11 0.5\nassert active Springboard\nwait 3s\n"
+         "assert near Map1/Stage0/R2Playroom/BoxingArmHinge/Arm 5 3.15 7 0.2\nassert near ToyBox -4 3 13 0.2\n"
+         "wait near Map1/Stage0/R2Playroom/Cloud/Body 1 5.35 18 0.3 10s\n",
+         2},
         {"west-lane", "# Into the east lane:", "joystick left 0.87s\njoystick up 1.6s\n",
          "assert near Player 8 5.5 46.5 0.5\nassert near Kangaroo 3.5 5.5 80 0.3\n", 2},
         {"caught", "# The run north along the east lane", "",
@@ -360,7 +369,10 @@ TEST(StagePlaythrough, DeathsAtTheLaterCheckpointsReviveThereWithTheirStageResto
          "joystick up 1.69s\nwait near Map1/Stage0/R7PlateCorridor/FallingPlate/Plate 12.5 5.35 92 0.05 10s\n"
          "wait near Map1/Stage0/R7PlateCorridor/FallingPlate/Plate 12.5 2.35 92 0.05 10s\n"
          "joystick up 1.2s\n",
-         "assert near Player 12.5 5.5 86 0.5\nassert active KangarooRoot\n", 2},
+         "assert near Player 12.5 5.5 86 0.5\nassert active KangarooRoot\n"
+         "wait near Map1/Stage0/R7PlateCorridor/FallingPlate/Plate 12.5 2.35 92 0.05 10s\n"
+         "wait near Map1/Stage0/R7PlateCorridor/FallingPlate/Plate 12.5 5.35 92 0.05 10s\n",
+         2},
     };
     const std::string whole = ShippedStageZero();
     for (const Case& c : cases) {

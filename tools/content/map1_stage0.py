@@ -258,9 +258,13 @@ def playroom():
         kids.append({"template": "LooseBlock", "name": f"LooseBlock{i}", "position": [bx, 3.3, bz]})
     kids.append({"template": "Crate", "name": "ToyBox", "id": "toyBox", "position": [-4, 1.5, 13], "scale": [1.6, 3, 1.6],
                  "components": [
+                     # Kept after it ends and restarted whenever the box comes back on (a
+                     # revive puts the box back down first): a risen box stays risen.
                      {"type": "TweenAnimation", "enabled": False, "animationType": "LocalMove", "endValueV3": [0, 1.5, 0],
-                      "isRelative": True, "duration": 1.5, "loops": 0, "easeType": "OutQuad"},
-                     {"type": "SetRotation", "stageDotween": "Position", "tweenAnimation": "@toyBox"},
+                      "isRelative": True, "duration": 1.5, "loops": 0, "easeType": "OutQuad", "autoKill": False},
+                     {"type": "TweenVisualManager", "enabled": False, "onEnableBehaviour": "Restart"},
+                     {"type": "SetRotation", "stageDotween": "Position", "tweenAnimation": "@toyBox",
+                      "tweenVisual": "@toyBox"},
                      {"type": "SavePosItem", "nameItem": "khoivuongmap1", "objTransform": "@toyBox",
                       "localPos": [-4, 1.5, 13]}]})
     kids.append({"template": "MovingPlatform", "name": "Cloud", "id": "cloud", "position": [-4, 5.35, 18],
