@@ -527,30 +527,29 @@ TEST(PausePlaythrough, TheQuitPopupOpensAndClosesOverThePausedGameAndPlayGoesOn)
 // With the reward offers' gate open (no ad countdown), the bouncing-cushion zone
 // in front of the springboard offers its reward; each answer closes the offer
 // and play goes on: Continue with an interstitial (the countdown is over too),
-// Watch after the rewarded video.
+// the player still on the floor; Watch after the rewarded video, the player put
+// up on Ledge A without the springboard's throw.
 TEST(StagePlaythrough, TheOpenGatesOfferClosesOnContinueAndOnWatch) {
     struct Case {
         const char* name;
         const char* button;
         const char* answered;  // the trace line the answer brings (the script then waits for the offer to close)
+        const char* where;     // x y z r of the player once play goes on
     };
     const Case cases[] = {
-        {"offer-continue", "BtnContinue", "log: Full screen: showing interstitial"},
-        {"offer-watch", "BtnWatch", "log: Full screen: closed rewarded video"},
+        {"offer-continue", "BtnContinue", "log: Full screen: showing interstitial", "9 0 -3 0.6"},
+        {"offer-watch", "BtnWatch", "log: Full screen: closed rewarded video", "8 3 7 0.3"},
     };
-    std::ifstream shipped(std::string(GAME_SOURCE_DIR) + "/content/scripts/stage0.txt");
-    const std::string whole((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const std::string whole = ShippedStageZero();
     const size_t cut = whole.find("# The springboard in front of Ledge A");
     ASSERT_NE(cut, std::string::npos);
     for (const Case& c : cases) {
-        const fs::path script =
-            fs::temp_directory_path() / (std::string(c.name) + "-" + std::to_string(::getpid()) + ".txt");
-        std::ofstream(script) << whole.substr(0, cut) << "joystick up 1.6s\njoystick right 1.8s\n"
-                              << "wait active ItemRewardsPopup 5s\nwait 0.5s\ntap " << c.button
-                              << "\nwait inactive ItemRewardsPopup 15s\nwait active GamePlay 5s\n";
-        const GameRun run =
-            RunGame(c.name, "--autoplay --stage 0 --remote Time_Show_Ads=0 --script '" + script.string() + "'");
-        fs::remove(script);
+        const GameRun run = RunScript(c.name,
+                                      whole.substr(0, cut) + "joystick up 1.6s\njoystick right 1.8s\n" +
+                                          "wait active ItemRewardsPopup 5s\nwait 0.5s\ntap " + c.button +
+                                          "\nwait inactive ItemRewardsPopup 15s\nwait active GamePlay 5s\n" +
+                                          "wait 0.5s\nassert near Player " + c.where + "\n",
+                                      "--remote Time_Show_Ads=0");
         EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << Tail(run);
         EXPECT_TRUE(InOrder(run.lines, {"analytics: SHOW_POPUP__1", "analytics: SHOW_POPUP__BouncingCushion",
                                         "screen: show ItemRewardsPopup", c.answered, "screen: hide ItemRewardsPopup"}))
