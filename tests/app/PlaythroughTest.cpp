@@ -334,10 +334,9 @@ TEST(StagePlaythrough, EachStageStartsAtItsLoadPointAsContinueWould) {
 // place (springboard, bridge, risen toy box, swinging cloud). The red slide's
 // ride ends on the spikes (the pit's kangaroo hidden again) and ends there
 // again when ridden again; the kangaroo hall's west lane is its kill zone (the
-// kangaroo back in its pen); a player who waits after the release is caught
-// and the kangaroo hops down again from its pen (the release does not replay:
-// it would put it at the window at once); the pit under the falling plate is
-// a fall zone (the kangaroo's root switched on again, the plate still rising
+// kangaroo back in its pen, the zone spent: walking in again is no death); a player who waits after the release is
+// caught and the kangaroo hops down again from its pen (the release does not replay: it would put it at the window at
+// once); the pit under the falling plate is a fall zone (the kangaroo's root switched on again, the plate still rising
 // and falling).
 TEST(StagePlaythrough, DeathsAtTheLaterCheckpointsReviveThereWithTheirStageRestored) {
     struct Case {
@@ -359,7 +358,10 @@ TEST(StagePlaythrough, DeathsAtTheLaterCheckpointsReviveThereWithTheirStageResto
          "wait near Map1/Stage0/R2Playroom/Cloud/Body 1 5.35 18 0.3 10s\n",
          2},
         {"west-lane", "# Into the east lane:", "joystick left 0.87s\njoystick up 1.6s\n",
-         "assert near Player 8 5.5 46.5 0.5\nassert near Kangaroo 3.5 5.5 80 0.3\n", 2},
+         "assert near Player 8 5.5 46.5 0.5\nassert near Kangaroo 3.5 5.5 80 0.3\n"
+         "joystick up 0.8s\njoystick left 0.87s\njoystick up 1.6s\nwait 0.5s\nassert near Player 3.6 5.5 58.5 0.6\n"
+         "assert active GamePlay\n",
+         2},
         {"caught", "# The run north along the east lane", "",
          "assert near Player 12.5 5.5 58 0.5\nassert near Kangaroo 3.5 5.5 80 0.3\n"
          "wait near Kangaroo 3.5 5.5 74 0.2 4s\n",
