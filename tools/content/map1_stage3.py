@@ -45,8 +45,7 @@ def build():
         "template": "PatrollingMonster", "id": "wobwob", "name": "WobWob", "position": [-8, 0, 50],
         "overrides": {"Waypoints/WP0": {"position": [0, 0, 24]}, "Waypoints/WP1": {"position": [0, 0, 16]},
                       "Waypoints/WP2": {"position": [0, 0, 8]}, "Waypoints/WP3": {"position": [0, 0, 0]},
-                      "Monster": {"position": [0, 0, 24]},
-                      "Monster/Body": {"components": mat(["MonsterSkin"])}}})
+                      "Monster": {"position": [0, 0, 24]}}})
     hall["children"].append({
         "template": "Lift", "id": "lift", "name": "Lift", "position": [8, 0, 74], "rotation": [0, -90, 0],
         "overrides": {

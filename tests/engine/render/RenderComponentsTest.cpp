@@ -383,6 +383,7 @@ TEST(MeshAssets, ShippedCreaturesStandFacingForwardAndEveryClipMovesThem) {
         std::vector<const char*> clips;
     } creatures[] = {
         {"Kangaroo", {"Stand", "Hop", "Attack", "Kick", "Fall"}},
+        {"WobWob", {"Idle", "Run", "Attack", "Kill"}},
     };
     AssetDatabase& db = AssetDatabase::Get();
     const std::string oldRoot = db.root();
