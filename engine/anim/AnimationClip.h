@@ -51,8 +51,10 @@ public:
     std::vector<AnimationEvent> events;  // sorted by time
 
     // A clip may play an animation a model brings (content/models/<model>.glb):
-    // it poses every MeshRenderer drawing that model in the animated object
-    // and below it, while its own tracks and events run as usual.
+    // it poses every MeshRenderer in the animated object and below it whose
+    // model has an animation of that name (creatures sharing a skeleton share
+    // a controller), while its own tracks and events run as usual. `model` is
+    // the one the clip is checked against and takes its length from.
     std::string model;
     std::string modelAnimation;
     int modelAnimationIndex = -1;  // found when the controller loads with its models

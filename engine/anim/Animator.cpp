@@ -19,7 +19,6 @@ AnimatorPlayback& Animator::Playback() {
         playback_ = AnimatorPlayback(bound_);
         targets_.clear();
         resolved_.clear();
-        modelTargetsFor_.clear();
         modelTargets_.clear();
     }
     return playback_;
@@ -104,23 +103,36 @@ void Animator::ApplyPose() {
 
 void Animator::ApplyModelPose(const AnimationClip& clip) {
     if (clip.modelAnimationIndex < 0) return;
-    // The renderers drawing the model are found once per model; objects made
-    // later under the animator are not looked for again.
-    if (modelTargetsFor_ != clip.model) {
-        modelTargetsFor_ = clip.model;
-        modelTargets_.clear();
-        for (MeshRenderer* r : gameObject()->GetComponentsInChildren<MeshRenderer>(true))
-            if (r->mesh == clip.model) modelTargets_.emplace_back(r);
-        if (modelTargets_.empty())
-            Log::Warning("Animator on \"" + gameObject()->name + "\": nothing below it draws model \"" + clip.model +
-                         "\"");
+    // Every model drawn below the animator that has an animation of the clip's
+    // name follows it, so one controller serves creatures that share a
+    // skeleton (the green and the purple jester). Found once per clip; objects
+    // made later under the animator are not looked for again.
+    auto [it, fresh] = modelTargets_.try_emplace(&clip);
+    std::vector<ModelTarget>& targets = it->second;
+    if (fresh) {
+        for (MeshRenderer* r : gameObject()->GetComponentsInChildren<MeshRenderer>(true)) {
+            const int own =
+                r->mesh == clip.model ? clip.modelAnimationIndex : AnimationOf(r->mesh, clip.modelAnimation);
+            if (own >= 0) targets.push_back({Ref<MeshRenderer>(r), own});
+        }
+        if (targets.empty())
+            Log::Warning("Animator on \"" + gameObject()->name + "\": nothing below it draws a model with \"" +
+                         clip.modelAnimation + "\"");
     }
     const float time = playback_.clipTime();
-    for (const Ref<MeshRenderer>& r : modelTargets_)
-        if (MeshRenderer* renderer = r.get()) {
-            renderer->animation = clip.modelAnimationIndex;
+    for (const ModelTarget& t : targets)
+        if (MeshRenderer* renderer = t.renderer.get()) {
+            renderer->animation = t.animation;
             renderer->animationTime = time;
         }
+}
+
+int Animator::AnimationOf(const std::string& mesh, const std::string& animation) {
+    gl::PrimitiveType primitive;
+    if (mesh.empty() || gl::PrimitiveFromName(mesh, primitive)) return -1;
+    std::string error;
+    auto model = AssetDatabase::Get().Load<Mesh>(mesh, &error);
+    return model ? model->FindAnimation(animation) : -1;
 }
 
 void Animator::Dispatch(const AnimationEvent& e) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/AnimatorPlayback.h"
@@ -47,6 +48,7 @@ private:
     AnimatorPlayback& Playback();
     void ApplyPose();
     void ApplyModelPose(const AnimationClip& clip);
+    static int AnimationOf(const std::string& mesh, const std::string& animation);
     void Dispatch(const AnimationEvent& e);
     Transform* TrackTarget(size_t track, const std::string& path);
 
@@ -54,8 +56,11 @@ private:
     std::shared_ptr<const AnimatorController> bound_;
     std::vector<Ref<Transform>> targets_;
     std::vector<bool> resolved_;
-    std::string modelTargetsFor_;  // the model whose renderers modelTargets_ holds
-    std::vector<Ref<MeshRenderer>> modelTargets_;
+    struct ModelTarget {
+        Ref<MeshRenderer> renderer;
+        int animation = -1;  // the clip's animation in that renderer's model
+    };
+    std::unordered_map<const AnimationClip*, std::vector<ModelTarget>> modelTargets_;
     std::set<std::string> warned_;
 };
 

@@ -263,3 +263,9 @@ def limb(kind, a, b, width, mat=None, bone=None, segments=8, **kw):
     obj.data.transform(rot.to_matrix().to_4x4())
     obj.data.transform(__import__("mathutils").Matrix.Translation((a + b) / 2))
     return obj
+
+
+def discard(objs):
+    """Removes parts that were made but are not wanted."""
+    for o in objs:
+        bpy.data.objects.remove(o, do_unlink=True)

@@ -162,6 +162,7 @@ TEST(AnimatorAsset, ModelClipsPoseTheRenderersThatDrawTheModel) {
     fs::create_directories(root / "animators");
     fs::create_directories(root / "models");
     fs::copy_file(fs::path(GAME_SOURCE_DIR) / "content/models/Kangaroo.glb", root / "models/Roo.glb");
+    fs::copy_file(fs::path(GAME_SOURCE_DIR) / "content/models/Kangaroo.glb", root / "models/Joey.glb");
     std::ofstream(root / "animators" / "Roo.json") << R"({
       "parameters": [ {"name": "Run", "type": "bool"} ],
       "clips": [ {"name": "Stand", "model": "Roo", "loop": true},
@@ -197,6 +198,10 @@ TEST(AnimatorAsset, ModelClipsPoseTheRenderersThatDrawTheModel) {
         GameObject* body = world.CreateGameObject("Body", roo->transform());
         auto* model = body->AddComponent<MeshRenderer>();
         model->mesh = "Roo";
+        // A second creature with the same skeleton follows the same controller.
+        GameObject* joey = world.CreateGameObject("Joey", body->transform());
+        auto* twin = joey->AddComponent<MeshRenderer>();
+        twin->mesh = "Joey";
         auto* prop = world.CreateGameObject("Prop", roo->transform())->AddComponent<MeshRenderer>();
         prop->mesh = "Cube";
         auto* anim = roo->AddComponent<Animator>();
@@ -210,6 +215,8 @@ TEST(AnimatorAsset, ModelClipsPoseTheRenderersThatDrawTheModel) {
         // 0.8 s into a looping clip of hopLength seconds.
         EXPECT_NEAR(model->animationTime, std::fmod(0.8f, hopLength), 0.02f);
         EXPECT_EQ(bell->heard, "ring1 ring1 ");
+        EXPECT_EQ(twin->animation, hop);
+        EXPECT_EQ(twin->animationTime, model->animationTime);
         EXPECT_EQ(prop->animation, -1);
     }
     std::string error;

@@ -384,6 +384,11 @@ TEST(MeshAssets, ShippedCreaturesStandFacingForwardAndEveryClipMovesThem) {
     } creatures[] = {
         {"Kangaroo", {"Stand", "Hop", "Attack", "Kick", "Fall"}},
         {"WobWob", {"Idle", "Run", "Attack", "Kill"}},
+        {"JesterGreen", {"Idle", "Run", "Jump", "Attack"}},
+        {"JesterPurple", {"Idle", "Run", "Jump", "Attack"}},
+        {"JesterCombined", {"Merge", "Idle", "Run", "Attack"}},
+        {"JesterStation", {"Stand", "Attack"}},
+        {"KillerFlower", {"Idle"}},
     };
     AssetDatabase& db = AssetDatabase::Get();
     const std::string oldRoot = db.root();
