@@ -72,29 +72,15 @@ def recall_zone(name, pos, size, rid):
 
 # ---- the jesters ----
 
-def jester_model(body, hats):
-    """A greybox jester: torso with its head and two hat points, two legs. The
-    animator on the object holding these drives them by these names."""
-    return [
-        {"name": "Torso", "position": [0, 0.9, 0], "children": [
-            {"name": "Body", "position": [0, 0.3, 0], "scale": [0.6, 0.8, 0.45],
-             "components": [{"type": "MeshRenderer", "mesh": "Capsule", "materials": [body]}]},
-            {"name": "Head", "position": [0, 1.05, 0], "scale": [0.42, 0.42, 0.42],
-             "components": [{"type": "MeshRenderer", "mesh": "Sphere", "materials": ["MonsterSkin"]}]},
-            {"name": "HatLeft", "position": [-0.22, 1.35, 0], "rotation": [0, 0, 40], "scale": [0.12, 0.35, 0.12],
-             "components": [{"type": "MeshRenderer", "mesh": "Capsule", "materials": [hats[0]]}]},
-            {"name": "HatRight", "position": [0.22, 1.35, 0], "rotation": [0, 0, -40], "scale": [0.12, 0.35, 0.12],
-             "components": [{"type": "MeshRenderer", "mesh": "Capsule", "materials": [hats[1]]}]}]},
-        {"name": "LegLeft", "position": [-0.15, 0.45, 0], "scale": [0.18, 0.45, 0.18],
-         "components": [{"type": "MeshRenderer", "mesh": "Capsule", "materials": [hats[0]]}]},
-        {"name": "LegRight", "position": [0.15, 0.45, 0], "scale": [0.18, 0.45, 0.18],
-         "components": [{"type": "MeshRenderer", "mesh": "Capsule", "materials": [hats[1]]}]},
-    ]
+def jester_model(model):
+    """A jester's modelled body (models/<model>.glb): the animator on the object
+    holding it plays its clips."""
+    return [{"name": "Model", "components": [{"type": "MeshRenderer", "mesh": model}]}]
 
 
-GREEN = ("LedgeYellow", ("LedgeYellow", "CloudWhite"))
-PURPLE = ("SlideBlue", ("SlideBlue", "WarningRed"))
-COMBINED = ("WarningRed", ("SlideBlue", "LedgeYellow"))
+GREEN = "JesterGreen"
+PURPLE = "JesterPurple"
+COMBINED = "JesterCombined"
 
 
 def kill_cam(oid):
@@ -122,7 +108,7 @@ def look_jester(name, oid, pos, jump, colour, look):
                      {"type": "BoxCollider", "isTrigger": True, "center": [0, -20, 0], "size": [0.5, 0.5, 0.5]},
                      {"type": "BoxColliderJesterMap3", "cam": f"@{oid}Kill", "anim": f"@{zone}", "jesterName": look},
                      {"type": "Animator", "controller": "Jester"}],
-                 "children": jester_model(colour[0], colour[1])},
+                 "children": jester_model(colour)},
                 kill_cam(f"{oid}Kill")]}
 
 
@@ -133,10 +119,9 @@ def flower_patch(name, x, z, delay, jester):
     kids = [{"name": "Soil", "position": [0, 0.02, 0], "scale": [w, 0.04, d],
              "components": [{"type": "MeshRenderer", "mesh": "Cube", "materials": ["CrateWood"]}]}]
     for i, fx in enumerate((-1.7, 0, 1.7)):
-        kids.append({"name": f"Stem{i}", "position": [fx, 0.3, 0], "scale": [0.08, 0.3, 0.08],
-                     "components": [{"type": "MeshRenderer", "mesh": "Capsule", "materials": ["MonsterSkin"]}]})
-        kids.append({"name": f"Bloom{i}", "position": [fx, 0.65, 0], "scale": [0.45, 0.2, 0.45],
-                     "components": [{"type": "MeshRenderer", "mesh": "Sphere", "materials": ["WarningRed"]}]})
+        kids.append({"name": f"Flower{i}", "position": [fx, 0, 0], "rotation": [0, 60 * i, 0],
+                     "components": [{"type": "Animator", "controller": "KillerFlower"},
+                                    {"type": "MeshRenderer", "mesh": "KillerFlower"}]})
     return {"name": name, "layer": 2, "position": r((x, 0, z)),
             "components": [{"type": "BoxCollider", "enabled": False, "isTrigger": True, "center": [0, 0.5, 0],
                             "size": [w, 1, d]},
@@ -165,7 +150,7 @@ def combined_jester():
                      {"type": "BoxColliderJesterMap3", "cam": "@combinedKill", "anim": "@combinedZone",
                       "jesterChaise": "@combined", "jesterName": "GREENPURPLE"},
                      {"type": "Animator", "controller": "Jester"}],
-                 "children": jester_model(COMBINED[0], COMBINED[1])},
+                 "children": jester_model(COMBINED)},
                 kill_cam("combinedKill")]}
 
 
@@ -174,8 +159,10 @@ def merge_rig():
     jester walk into each other, become the combined one, and the combined one
     in the maze wakes (the merge's animation events)."""
     def model(name, oid, colour, x, active=True):
+        # Each sways on its own while the rig walks it (the rig's clip moves whole objects).
         return {"name": name, "id": oid, "active": active, "position": [x, 0, 0], "rotation": [0, 90, 0],
-                "children": jester_model(colour[0], colour[1])}
+                "components": [{"type": "Animator", "controller": "Jester"}],
+                "children": jester_model(colour)}
     return {"name": "MergeRig", "id": "mergeRig", "active": False, "position": [-10, 0, -34], "rotation": [0, 90, 0],
             "components": [
                 {"type": "SetJesterComplex", "jesterGreen": "@mergeGreen", "jesterPurple": "@mergePurple",

@@ -3,8 +3,8 @@ a white mask split by a red grin, with pupils that glow. The green and the
 purple watch the flower room; the combined one, both colours and two heads on
 one tall body, chases through the leaf maze; the station jester keeps the
 railway's colours.
-Clips: Idle, Run, Jump (the leap lands at 0.6 s), Attack (the strike at
-0.35 s); the station one's Stand; the combined one's Merge (its two halves
+Clips: Idle, Run, Jump (1.7 s: it springs at 0.4 s and lands at 1.1 s),
+Attack (the strike at 0.3 s); the station one's Stand; the combined one's Merge (its two halves
 fold together and it rises, 2 s).
 Run: blender -b -P tools/models/jesters.py"""
 import os
@@ -107,15 +107,15 @@ def build(name, left, right, bell_color, glow, twin=False):
     head_bones = [b for b, _ in heads]
 
     idle = {
-        "Chest": [(0, {"rot": (0, 0, -5)}), (1.5, {"rot": (0, 0, 5)})],
-        "Hips": [(0, {"rot": (0, 0, 3)}), (1.5, {"rot": (0, 0, -3)})],
-        "ArmL": [(0, {"rot": (0, 0, -5)}), (1.5, {"rot": (10, 0, -10)})],
-        "ArmR": [(0, {"rot": (10, 0, 10)}), (1.5, {"rot": (0, 0, 5)})],
+        "Chest": [(0, {"rot": (0, 0, -5)}), (1.2, {"rot": (0, 0, 5)})],
+        "Hips": [(0, {"rot": (0, 0, 3)}), (1.2, {"rot": (0, 0, -3)})],
+        "ArmL": [(0, {"rot": (0, 0, -5)}), (1.2, {"rot": (10, 0, -10)})],
+        "ArmR": [(0, {"rot": (10, 0, 10)}), (1.2, {"rot": (0, 0, 5)})],
     }
     for h in head_bones:
-        idle[h] = [(0, {"rot": (0, 0, 12)}), (0.75, {"rot": (-8, 0, 0)}), (1.5, {"rot": (0, 0, -12)}),
-                   (2.25, {"rot": (-8, 0, 0)})]
-    mk.clip(rig, "Stand" if name == "JesterStation" else "Idle", 3.0, idle)
+        idle[h] = [(0, {"rot": (0, 0, 12)}), (0.6, {"rot": (-8, 0, 0)}), (1.2, {"rot": (0, 0, -12)}),
+                   (1.8, {"rot": (-8, 0, 0)})]
+    mk.clip(rig, "Stand" if name == "JesterStation" else "Idle", 2.4, idle)
 
     run = {
         "Root": [(0, {"loc": (0, 0, 0)}), (0.15, {"loc": (0, 0, 0.1)}), (0.3, {"loc": (0, 0, 0)}),
@@ -135,33 +135,34 @@ def build(name, left, right, bell_color, glow, twin=False):
         run[h] = [(0, {"rot": (15, 0, -8)}), (0.3, {"rot": (15, 0, 8)})]
     mk.clip(rig, "Run", 0.6, run)
 
+    # The game carries it across the room; the clip crouches, springs, tucks and lands.
     jump = {
-        "Root": [(0, {"loc": (0, 0, 0)}), (0.2, {"loc": (0, 0, -0.25)}), (0.4, {"loc": (0, 0.5, 1.0)}),
-                 (0.6, {"loc": (0, 1.0, 0.1)}), (0.8, {"loc": (0, 1.0, -0.15)}), (1.0, {"loc": (0, 1.0, 0)})],
-        "Chest": [(0, {"rot": (0, 0, 0)}), (0.2, {"rot": (-30, 0, 0)}), (0.4, {"rot": (10, 0, 0)}),
-                  (0.6, {"rot": (-25, 0, 0)}), (1.0, {"rot": (0, 0, 0)})],
+        "Root": [(0, {"loc": (0, 0, 0)}), (0.4, {"loc": (0, 0, -0.3)}), (0.75, {"loc": (0, 0, 0.9)}),
+                 (1.1, {"loc": (0, 0, 0.05)}), (1.3, {"loc": (0, 0, -0.2)}), (1.7, {"loc": (0, 0, 0)})],
+        "Chest": [(0, {"rot": (0, 0, 0)}), (0.4, {"rot": (-30, 0, 0)}), (0.75, {"rot": (10, 0, 0)}),
+                  (1.1, {"rot": (-25, 0, 0)}), (1.7, {"rot": (0, 0, 0)})],
     }
     for side in "LR":
-        jump["Thigh" + side] = [(0, {"rot": (0, 0, 0)}), (0.2, {"rot": (60, 0, 0)}), (0.4, {"rot": (-10, 0, 0)}),
-                                (0.6, {"rot": (50, 0, 0)}), (1.0, {"rot": (0, 0, 0)})]
-        jump["Shin" + side] = [(0, {"rot": (0, 0, 0)}), (0.2, {"rot": (-90, 0, 0)}), (0.4, {"rot": (0, 0, 0)}),
-                               (0.6, {"rot": (-70, 0, 0)}), (1.0, {"rot": (0, 0, 0)})]
-        jump["Arm" + side] = [(0, {"rot": (0, 0, 0)}), (0.2, {"rot": (-40, 0, 0)}), (0.4, {"rot": (160, 0, 0)}),
-                              (0.6, {"rot": (90, 0, 0)}), (1.0, {"rot": (0, 0, 0)})]
-    mk.clip(rig, "Jump", 1.0, jump, loop=False)
+        jump["Thigh" + side] = [(0, {"rot": (0, 0, 0)}), (0.4, {"rot": (60, 0, 0)}), (0.75, {"rot": (-10, 0, 0)}),
+                                (0.95, {"rot": (70, 0, 0)}), (1.3, {"rot": (50, 0, 0)}), (1.7, {"rot": (0, 0, 0)})]
+        jump["Shin" + side] = [(0, {"rot": (0, 0, 0)}), (0.4, {"rot": (-90, 0, 0)}), (0.75, {"rot": (0, 0, 0)}),
+                               (0.95, {"rot": (-100, 0, 0)}), (1.3, {"rot": (-70, 0, 0)}), (1.7, {"rot": (0, 0, 0)})]
+        jump["Arm" + side] = [(0, {"rot": (0, 0, 0)}), (0.4, {"rot": (-40, 0, 0)}), (0.75, {"rot": (160, 0, 0)}),
+                              (1.1, {"rot": (90, 0, 0)}), (1.7, {"rot": (0, 0, 0)})]
+    mk.clip(rig, "Jump", 1.7, jump, loop=False)
 
     attack = {
-        "Chest": [(0, {"rot": (0, 0, 0)}), (0.2, {"rot": (15, 0, 0)}), (0.35, {"rot": (-35, 0, 0)}),
+        "Chest": [(0, {"rot": (0, 0, 0)}), (0.15, {"rot": (15, 0, 0)}), (0.3, {"rot": (-35, 0, 0)}),
                   (1.2, {"rot": (-10, 0, 0)})],
-        "Root": [(0, {"loc": (0, 0, 0)}), (0.35, {"loc": (0, 0.35, 0)}), (1.2, {"loc": (0, 0.2, 0)})],
+        "Root": [(0, {"loc": (0, 0, 0)}), (0.3, {"loc": (0, 0.3, 0)}), (1.2, {"loc": (0, 0.2, 0)})],
     }
     for side, s in (("L", -1), ("R", 1)):
-        attack["Arm" + side] = [(0, {"rot": (0, 0, 0)}), (0.2, {"rot": (150, 0, s * -20)}),
-                                (0.35, {"rot": (70, 0, s * 10)}), (1.2, {"rot": (60, 0, 0)})]
-        attack["Forearm" + side] = [(0, {"rot": (0, 0, 0)}), (0.2, {"rot": (30, 0, 0)}), (0.35, {"rot": (0, 0, 0)}),
+        attack["Arm" + side] = [(0, {"rot": (0, 0, 0)}), (0.15, {"rot": (150, 0, s * -20)}),
+                                (0.3, {"rot": (70, 0, s * 10)}), (1.2, {"rot": (60, 0, 0)})]
+        attack["Forearm" + side] = [(0, {"rot": (0, 0, 0)}), (0.15, {"rot": (30, 0, 0)}), (0.3, {"rot": (0, 0, 0)}),
                                     (1.2, {"rot": (20, 0, 0)})]
     for h in head_bones:
-        attack[h] = [(0, {"rot": (0, 0, 0)}), (0.2, {"rot": (-20, 0, 0)}), (0.35, {"rot": (25, 0, 0)}),
+        attack[h] = [(0, {"rot": (0, 0, 0)}), (0.15, {"rot": (-20, 0, 0)}), (0.3, {"rot": (25, 0, 0)}),
                      (1.2, {"rot": (15, 0, 0)})]
     mk.clip(rig, "Attack", 1.2, attack, loop=False)
 
