@@ -11,7 +11,8 @@ void FixedTouchField::Update() {
         TouchDist = {};
         return;
     }
-    TouchDist = t->position - PointerOld;
+    const float scale = transform()->lossyScale().x;
+    TouchDist = (t->position - PointerOld) / (scale > 0 ? scale : 1.0f);
     PointerOld = t->position;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The look pad: while a finger holds it, TouchDist is how far that finger
-// moved since the previous frame, in pixels; zero when untouched. Game code
-// may write both fields (setting Pressed false lets go).
+// moved since the previous frame, in the canvas's units (screen pixels divided
+// by the canvas scale, so a swipe across the screen turns the view as far on
+// every screen size); zero when untouched. Game code may write both fields
+// (setting Pressed false lets go).
 #include "engine/core/Component.h"
 #include "engine/ui/EventData.h"
 

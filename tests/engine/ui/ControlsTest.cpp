@@ -151,6 +151,19 @@ TEST_F(ControlsTest, LookPadReportsItsOwnFingersMovementPerFrame) {
     EXPECT_EQ(pad->TouchDist, Vector2(0, 0));
 }
 
+TEST_F(ControlsTest, LookPadMeasuresInCanvasUnitsSoEveryScreenTurnsAlike) {
+    // The same swipe across a screen twice as big turns the view as far.
+    Canvas* c = canvas->GetComponent<Canvas>();
+    c->scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    c->referenceResolution = {800, 600};
+    world.System<UiSystem>().SetScreenSize({1600, 1200});
+    int64_t f = nextFrame();
+    Touch(f, T::PointerDown, 4, {1200, 600});
+    Touch(f + 1, T::PointerMove, 4, {1240, 580});
+    Frames(2);
+    EXPECT_EQ(pad->TouchDist, Vector2(20, -10));
+}
+
 TEST_F(ControlsTest, SliderFollowsPressAndDragWithinItsRange) {
     Image* track = Box("Sensitivity", canvas, {100, 500}, {200, 40});
     auto* slider = track->gameObject()->AddComponent<Slider>();
