@@ -40,9 +40,9 @@ def controller():
     }
 
 
-def cam(name, oid, frm, to, active=False):
-    return {"name": name, "id": oid, "active": active, "position": r(frm), "rotation": look_rotation(frm, to),
-            "components": [{"type": "VirtualCamera", "priority": 30, "fieldOfView": 55}]}
+def cam(name, oid, frm, to, fov=55):
+    return {"name": name, "id": oid, "active": False, "position": r(frm), "rotation": look_rotation(frm, to),
+            "components": [{"type": "VirtualCamera", "priority": 30, "fieldOfView": fov}]}
 
 
 def battery(name, oid, pos, bid):
@@ -173,7 +173,9 @@ def merge_rig():
                 model("Green", "mergeGreen", GREEN, -1.6),
                 dict(model("Purple", "mergePurple", PURPLE, 1.6), rotation=[0, -90, 0]),
                 {"name": "CombinedParent", "id": "mergeCombinedParent", "children": [
-                    dict(model("Combined", "mergeCombined", COMBINED, 0, active=False), scale=[0.5, 0.5, 0.5])]}]}
+                    # Faces out of the cage, towards the cut-in's camera.
+                    dict(model("Combined", "mergeCombined", COMBINED, 0, active=False), scale=[0.5, 0.5, 0.5],
+                         rotation=[0, 0, 0])]}]}
 
 
 # ---- the rooms ----
@@ -221,11 +223,14 @@ def potting_hall():
         # A step back from the door, so the way round it stays wide enough.
         {"template": "FlowerVase", "name": "Vase", "position": [0, 0, 12],
          "components": [{"type": "BoxCollider", "center": [0, 1, 0], "size": [0.8, 4, 0.8]},
-                        {"type": "Flower", "nameReward": "Vase", "distanceMove": 1.3,
+                        # The door parts quickly enough to show the room before the reveal ends.
+                        {"type": "Flower", "nameReward": "Vase", "distanceMove": 1.3, "delayOpenDoor": 0.1,
+                         "timeMove": 0.6,
                          "animMove": ["@flowerDoorL", "@flowerDoorR"], "cam": "@vaseCam",
                          "setActiveConditionTrue": ["@flowerRoomGroup"]}],
          "overrides": {"RevealCam": {"active": False}}},
-        cam("VaseCam", "vaseCam", (0, 4, 12), (0, 0.5, -8)),
+        # Below the doorway's head, so it looks through into the flower room.
+        cam("VaseCam", "vaseCam", (0, 2.6, 12.6), (0, 0.8, -8)),
         marker("FlowerDoorL", (-0.65, 2, 10), (1.3, 4, 0.15), ["RustyMetal"], oid="flowerDoorL"),
         marker("FlowerDoorR", (0.65, 2, 10), (1.3, 4, 0.15), ["RustyMetal"], oid="flowerDoorR"),
         recall_zone("RecallZone1", (0, 1.5, 28), (6, 3, 2), 1),
@@ -317,11 +322,12 @@ def maze_button(name, oid, pos, fields):
 def bars(name, axis, fixed, a0, a1):
     """Cage bars: posts close enough that neither the player nor a jester slips through."""
     out = []
-    n = int((a1 - a0) / 0.5)
+    n = int((a1 - a0) / 0.6)
     for i in range(n + 1):
         a = a0 + i * (a1 - a0) / n
-        lo, hi = ((a - 0.05, 0, fixed - 0.05), (a + 0.05, MAZE_H, fixed + 0.05)) if axis == "x" else \
-            ((fixed - 0.05, 0, a - 0.05), (fixed + 0.05, MAZE_H, a + 0.05))
+        t = 0.03
+        lo, hi = ((a - t, 0, fixed - t), (a + t, MAZE_H, fixed + t)) if axis == "x" else \
+            ((fixed - t, 0, a - t), (fixed + t, MAZE_H, a + t))
         out.append(block(f"{name}{i}", lo, hi, materials=["RustyMetal"]))
     return out
 
@@ -403,12 +409,12 @@ def maze():
     k.append(zone("MergeCutIn", (0, 1.5, -33.2), (8, 3, 0.6),
                   [{"type": "BoxRotationCamera", "rotationCam": "CamLockJesterComplexMap3", "cam": "@mergeCam",
                     "boxCollider": "@mergeCutIn", "activeTrue": ["@mergeRig"], "time": 4}], oid="mergeCutIn"))
-    k.append(cam("MergeCam", "mergeCam", (-2.5, 2.2, -33.2), (-10, 1.2, -34)))
+    k.append(cam("MergeCam", "mergeCam", (-0.5, 2.0, -33.6), (-10, 1.2, -34), fov=40))
     k.append(merge_rig())
     k.append(combined_jester())
     k.append({"name": "MazeLights", "id": "mazeLights", "children": [
         lamp(f"Lamp{i}", (lx, h, lz), None, 1.8, 10) for i, (lx, lz) in
-        enumerate([(0, -36), (0, -46), (-8, -40), (-8, -53), (8, -37), (8, -48), (0, -55)])]})
+        enumerate([(0, -36), (0, -46), (-8, -40), (-8, -53), (8, -37), (8, -48), (-2.6, -55)])]})
     return out
 
 
