@@ -7,11 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "../../engine/storage/FileSizeLimit.h"
 #include "engine/content/Content.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiSystem.h"
 #include "game/flow/GameManager.h"
+#include "game/storage/Prefs.h"
 #include "game/ui/GamePlayUI.h"
 #include "game/ui/HomeUI.h"
 #include "game/ui/ItemRewardsPopup.h"
@@ -34,6 +36,8 @@ inline GameObject* Find(World& w, const std::string& path) {
 }
 
 inline void Screen(MenuUI menu) {
+    // A write that goes through puts away the notice a failed one brought up.
+    Prefs::SAVESENDITIVITY = 0.5f;
     PopupManager::ins->ShowPopup(PopupUI::None);
     Time::SetTimeScale(1.0f);
     UIManager::ins->ShowUI(menu);
@@ -106,6 +110,15 @@ inline std::vector<ScreenState> States() {
                              ASSERT_NE(go, nullptr) << path;
                              go->SetActive(true);
                          }
+                     }});
+    // The notice that progress cannot be saved, over play and over the home screen.
+    for (const char* over : {"play", "home"})
+        s.push_back({std::string("save notice over ") + over, [over](World& w) {
+                         if (std::string(over) == "play") Play(w, 1);
+                         else Screen(MenuUI::HomeUI);
+                         // A full disk: a settings write fails and the game says so.
+                         storage_test::FileSizeLimit full(0);
+                         Prefs::SAVESENDITIVITY = 0.6f;
                      }});
     // Each reward offer over the frozen game (the shipped popup has 34).
     for (size_t i = 0; i < 34; ++i)
