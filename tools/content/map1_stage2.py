@@ -399,7 +399,8 @@ def maze():
     # Key card on its desk in the alcove; walking in shows it and its guard.
     k.append(block("Desk", (7.3, 0, -48.5), (8.7, 0.95, -47.5), materials=["CrateWood"]))
     k.append({"template": "Key", "id": "keyCard", "name": "KeyCard", "position": [8, 1.0, -48],
-              "components": [{"type": "Key", "id": 2}, {"type": "BoxCollider", "size": [4, 40, 5]}]})
+              "components": [{"type": "Key", "id": 2}, {"type": "BoxCollider", "size": [4, 40, 5]},
+                             {"type": "MeshRenderer", "mesh": "KeyCard"}]})
     k.append(zone("KeyCardCutIn", (5, 1.5, -48), (1, 3, 5),
                   [{"type": "BoxRotationCamera", "rotationCam": "CamLockKeyCardJesterChaise", "cam": "@keyCam",
                     "boxCollider": "@keyCardCutIn", "jesterChaise": "@combined", "time": 3}], oid="keyCardCutIn"))

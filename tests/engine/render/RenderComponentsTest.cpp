@@ -430,6 +430,58 @@ TEST(MeshAssets, ShippedCreaturesStandFacingForwardAndEveryClipMovesThem) {
     db.SetRoot(oldRoot);
 }
 
+// Props that stand in for a scaled primitive fill that primitive's space, so
+// the template's scale and its collider still fit them; the drone's rotors
+// turn by their own nodes.
+TEST(MeshAssets, ShippedPropsFillThePrimitiveTheyReplaceAndTheRotorsSpin) {
+    const struct {
+        const char* model;
+        Vector3 half;  // of the primitive's box
+    } props[] = {
+        {"Battery", {0.5f, 1, 0.5f}},
+        {"Key", {0.5f, 0.5f, 0.5f}},
+        {"KeyCard", {0.5f, 0.5f, 0.5f}},
+        {"Remote", {0.5f, 0.5f, 0.5f}},
+    };
+    AssetDatabase& db = AssetDatabase::Get();
+    const std::string oldRoot = db.root();
+    db.SetRoot(GAME_SOURCE_DIR "/content");
+    std::vector<Matrix4x4> pose;
+    for (const auto& p : props) {
+        std::string error;
+        auto mesh = db.Load<Mesh>(p.model, &error);
+        ASSERT_TRUE(mesh) << error;
+        mesh->Pose(-1, 0, pose);
+        Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+        for (const ModelPart& part : mesh->parts)
+            for (const auto& v : mesh->submeshes[size_t(part.submesh)].vertices) {
+                const Vector3 q = part.node < 0 ? v.position : pose[size_t(part.node)].MultiplyPoint3x4(v.position);
+                lo = Vector3::Min(lo, q);
+                hi = Vector3::Max(hi, q);
+            }
+        for (int a = 0; a < 3; ++a) {
+            const float h = a == 0 ? p.half.x : a == 1 ? p.half.y : p.half.z;
+            const float l = a == 0 ? lo.x : a == 1 ? lo.y : lo.z, u = a == 0 ? hi.x : a == 1 ? hi.y : hi.z;
+            EXPECT_GE(l, -h * 1.1f) << p.model << " axis " << a;
+            EXPECT_LE(u, h * 1.1f) << p.model << " axis " << a;
+            EXPECT_GT(u - l, h) << p.model << " fills at least half of axis " << a;
+        }
+    }
+    std::string error;
+    auto drone = db.Load<Mesh>("Drone", &error);
+    ASSERT_TRUE(drone) << error;
+    const int spin = drone->FindAnimation("Spin"), rotor = drone->FindNode("Rotor0");
+    ASSERT_GE(spin, 0);
+    ASSERT_GE(rotor, 0);
+    std::vector<Matrix4x4> later;
+    drone->Pose(spin, 0, pose);
+    drone->Pose(spin, 0.05f, later);
+    const Vector3 a = pose[size_t(rotor)].MultiplyVector(Vector3::right());
+    const Vector3 b = later[size_t(rotor)].MultiplyVector(Vector3::right());
+    EXPECT_NEAR(Vector3::Angle(a, b), 45, 5) << "an eighth of a turn in 0.05 s";
+    db.SetRoot(oldRoot);
+}
+
 TEST(MeshAssets, ChannelsStepLerpSlerpAndFollowCubicTangents) {
     ModelChannel c;
     c.times = {0, 1, 3};
