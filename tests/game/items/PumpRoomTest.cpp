@@ -387,3 +387,93 @@ TEST(PumpRoomTemplates, ChestSwitchesAndPanelComeWired) {
     hammer->GetComponent<Hammer>()->PickItems();
     EXPECT_EQ(r.gc->theNumberOfItems[kHammerCounter].number, 1);
 }
+
+// The room's critical path through the selection, on the templates as the
+// stage wires them: the master arms the valve switch, the valve drains the
+// tubes and arms the pump button, the pump button arms the lock panel, the
+// key opens the dial, the dial opens the vault, the hammer breaks the tubes.
+TEST(PumpRoomTemplates, TheRoomPlaysThroughInOrder) {
+    ItemRig r("pump-chain");
+    r.OffersDue(false);  // an offer would freeze the levers' throws
+    auto place = [](const char* name) { return Place(name, {}); };
+    auto* master = place("WiperSwitch")->GetComponent<ButtonDoor>();
+    auto* valveSwitch = place("WiperSwitch")->GetComponent<ButtonDoor>();
+    auto* pump = place("WiperSwitch")->GetComponent<ButtonDoor>();
+    auto* panel = place("LockPanel")->GetComponent<ButtonDoor>();
+    GameObject* valveRoot = place("Valve");
+    GameObject* dialRoot = place("LockDial");
+    GameObject* tubeA = place("TestTube");
+    GameObject* tubeB = place("TestTube");
+    auto* hammer = place("Hammer")->GetComponent<Hammer>();
+    auto* valve = Under<SteeringWheelMap4>(valveRoot, "Wheel");
+    auto* dial = Under<LockCircle>(dialRoot, "Dial");
+    auto* a = Under<TestTube>(tubeA, "Tube");
+    auto* b = Under<TestTube>(tubeB, "Tube");
+    ASSERT_TRUE(master && valveSwitch && pump && panel && valve && dial && a && b && hammer);
+    Transform* hinge = r.Leaf("VaultHinge", {});
+
+    master->wipersMap4 = WipersMap4::MASTERWIPERS;
+    master->m_steeringWheelWipers = valveSwitch;
+    master->m_btnWipers = pump;
+    valveSwitch->wipersMap4 = WipersMap4::STEERINGWHEELWIPERS;
+    valveSwitch->m_masterWipers = master;
+    valveSwitch->setAciveObj = valve->gameObject();
+    pump->wipersMap4 = WipersMap4::BUTTONWIPERS;
+    pump->m_masterWipers = master;
+    pump->setAciveObj = panel->gameObject();
+    for (ButtonDoor* armedLater : {valveSwitch, pump}) armedLater->gameObject()->SetTag("Untagged");
+    valve->m_arrWaterLevel = {a->m_waterLevel, b->m_waterLevel};
+    valve->m_waterLevel = a->m_waterLevel;
+    valve->m_steeringWheelWipers = valveSwitch;
+    valve->m_btnWipers = pump;
+    panel->id = 3;
+    panel->setAciveObj = dial->gameObject();
+    dial->animMove = {hinge};
+    dial->m_btnWipers = pump;
+    r.gc->numberKeys.push_back({"key3", 0});
+    for (TestTube* t : {a, b}) t->m_waterLevel->SetLocalScale({1, 0.03f, 1});
+    r.Frames(2);
+
+    GameObject* selObj = r.Obj("Selection");
+    auto* sel = selObj->AddComponent<SelectionManager>();
+    r.w().FinishConstruction(selObj);
+    auto use = [&](Items& item) {
+        ASSERT_TRUE(item.gameObject()->CompareTag("Items")) << item.gameObject()->name << " is not usable yet";
+        sel->_selection = item.transform();
+        sel->canDrop = false;
+        sel->Shoot();
+        r.Seconds(0.5f);  // a wiper lever's throw
+    };
+
+    use(*master);
+    use(*valveSwitch);
+    use(*valve);
+    valve->CheckSpeedWater(360, true);
+    valve->CheckSpeedWater(370, true);
+    r.hud->ExitSteeringWheelUI();
+    r.Seconds(2.0f);  // 0.03 of a column at two steps of speed
+    EXPECT_FALSE(valve->canReduceWater);
+    use(*pump);
+    EXPECT_TRUE(panel->gameObject()->CompareTag("Items"));
+    r.gc->numberKeys[3].number = 1;  // from the drawer
+    use(*panel);
+    for (int step = 0; step < 3; ++step) {
+        use(*dial);
+        int lit = -1;
+        for (size_t i = 0; i < dial->lstCheckUnlockable.size(); ++i)
+            if (dial->lstCheckUnlockable[i]->activeSelf()) lit = static_cast<int>(i);
+        dial->transform()->SetEulerAngles({0, 90, lit * 45.0f});
+        r.Frames(2);
+        dial->CheckUnlockLockCirlce();
+    }
+    r.Seconds(3.0f);
+    EXPECT_NEAR(hinge->localEulerAngles().y, 100.0f, 0.5f) << "the vault is open";
+    EXPECT_TRUE(pump->gameObject()->CompareTag("Untagged"));
+    use(*hammer);
+    use(*a);
+    use(*b);
+    EXPECT_FALSE(a->gameObject()->activeSelf());
+    EXPECT_FALSE(b->gameObject()->activeSelf());
+    r.Seconds(3.5f);
+    EXPECT_FALSE(r.ui->loseUI->gameObject()->activeSelf()) << "drained tubes flood nothing";
+}
