@@ -112,7 +112,9 @@ TEST_F(SceneRendering, ParticlesFaceTheCameraAndHideBehindMeshes) {
     EXPECT_EQ(renderer_.stats().particles, 40);
 
     Cube({-2, 0, 0}, Solid("Blue", Color::blue()));
-    const uint8_t* hidden = Centre(Frame());
+    // The picture must outlive the pointer into it.
+    const PixelImage behind = Frame();
+    const uint8_t* hidden = Centre(behind);
     EXPECT_LT(hidden[0], 30);
     EXPECT_GT(hidden[2], 50);
 
