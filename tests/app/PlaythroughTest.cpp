@@ -526,6 +526,29 @@ TEST(PausePlaythrough, TheQuitPopupOpensAndClosesOverThePausedGameAndPlayGoesOn)
     EXPECT_EQ(Kind(run, "assert: ").size(), 2u) << Tail(run);
 }
 
+// A pause holds whatever is going on: the arming zone's cut-in still runs its
+// full time after the pause, and the drone in flight stands still under the
+// pause popup and flies on after it.
+TEST(PausePlaythrough, APauseInACutInOrInTheDronesFlightHoldsItAndPlayGoesOn) {
+    const std::string whole = ShippedStageZero();
+    const size_t cut = whole.find("# East towards the second battery");
+    ASSERT_NE(cut, std::string::npos);
+    const char* pause = "tap BtnPause\nwait active PausePopup 1s\n";
+    const char* resume = "tap BtnResume\nwait inactive PausePopup 2s\n";
+    const GameRun run = RunScript(
+        "pause-phases",
+        whole.substr(0, cut) + "joystick right 1.3s\nwait 0.5s\n" + pause + "wait 3s\n" + resume +
+            "assert active Map1/Stage0/R2Playroom/ArmJumpBoard/Cam\nwait 2.3s\n"
+            "assert inactive Map1/Stage0/R2Playroom/ArmJumpBoard/Cam\nassert near Player 4.08 0 -5.67 0.3\n"
+            "joystick right 0.48s\njoystick down 0.47s\nlook 300 0 0.5s\nwait active BtnUse 2s\ntap BtnUse\n"
+            "wait 1s\nwait active BtnTeleportDrone 2s\ntap BtnTeleportDrone\nwait 0.5s\ntap BtnChangeCamDrone\n"
+            "wait 1s\nassert near Drone 0 1.6 -8 0.3\njoystick up 0.15s\n" +
+            pause + "wait 2s\nassert near Drone 0 1.6 -5.5 0.6\n" + resume +
+            "joystick up 0.14s\njoystick left 0.62s\nassert near Drone -9 1.6 -4 0.6\n");
+    EXPECT_EQ(run.exitCode, 0) << Tail(run);
+    EXPECT_EQ(std::count(run.lines.begin(), run.lines.end(), "screen: hide PausePopup"), 2) << Tail(run);
+}
+
 // With the reward offers' gate open (no ad countdown), the bouncing-cushion zone
 // in front of the springboard offers its reward; each answer closes the offer
 // and play goes on: Continue with an interstitial (the countdown is over too),
