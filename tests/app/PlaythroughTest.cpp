@@ -656,6 +656,29 @@ TEST(StagePlaythrough, TheSecondBatteryTakenFirstSpeaksAsTheFirstAndLogsItsOwnId
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "storage: key Save_DroneControl 2"), 0);
 }
 
+// The key door tried before the egg gave up its key: each use is refused with
+// "NotOpenDoorKey" alone and nothing opens; with the key it opens.
+TEST(StagePlaythrough, TheKeyDoorRefusesUseWithoutItsKeyThenOpensWithIt) {
+    const std::string whole = ShippedStageZero();
+    const size_t egg = whole.find("# Across to the crate by the east wall");
+    const size_t door = whole.find("# The key door's reader is on the wall left");
+    const size_t through = whole.find("# Through the open door into the playroom");
+    ASSERT_TRUE(egg != std::string::npos && door != std::string::npos && through != std::string::npos);
+    // From the first battery's shelf to the reader and back, then on as shipped.
+    const std::string refused =
+        "look 300 0 0.5s\njoystick left 0.05s\njoystick up 0.32s\nassert near Player -1.75 0 -15.4 0.3\n"
+        "wait active BtnUse 2s\ntap BtnUse\nwait 1s\ntap BtnUse\nwait 1s\n"
+        "joystick down 0.32s\njoystick right 0.05s\nlook -300 0 0.5s\nassert near Player -1.5 0 -17 0.3\n";
+    const GameRun run =
+        RunScript("key-door-refused", whole.substr(0, egg) + refused + whole.substr(egg, through - egg));
+    EXPECT_EQ(run.exitCode, 0) << Tail(run);
+    const std::vector<std::string> trail = Trail(run);
+    EXPECT_TRUE(InOrder(trail, {"sound: NotOpenDoorKey", "sound: NotOpenDoorKey", "sound: OpenDoorNotKey",
+                                "sound: PickKey", "sound: OpenDoorKey", "sound: OpenDoor"}));
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "sound: NotOpenDoorKey"), 2);
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "sound: OpenDoorKey"), 1);
+}
+
 // A run that cannot reach its goal must fail loudly, naming the line it stuck on,
 // so that a broken level never passes as a finished playthrough.
 TEST(PlaythroughScript, AStuckRunExitsNonZeroAndSaysWhere) {
