@@ -5,6 +5,7 @@ namespace game {
 // Defined beside each component, in the source that implements it.
 void RegisterEnemyController(eng::Registry& r);
 void RegisterSensor(eng::Registry& r);
+void RegisterBoxCheckSetActiveWobWob(eng::Registry& r);
 void RegisterBoxMoveEnemy(eng::Registry& r);
 void RegisterChangeTargetEnemy(eng::Registry& r);
 void RegisterBoxActiveKangaroo(eng::Registry& r);
@@ -31,6 +32,7 @@ void RegisterSetJesterComplex(eng::Registry& r);
 void RegisterEnemiesTypes(eng::Registry& r) {
     RegisterEnemyController(r);
     RegisterSensor(r);
+    RegisterBoxCheckSetActiveWobWob(r);
     RegisterBoxMoveEnemy(r);
     RegisterChangeTargetEnemy(r);
     RegisterBoxActiveKangaroo(r);

@@ -4,6 +4,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/nav/PathAgent.h"
 #include "engine/nav/TargetFollower.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/enemies/BoxCheckSetActiveWobWob.h"
 #include "game/enemies/BoxMoveEnemy.h"
 #include "game/enemies/ChangeTargetEnemy.h"
 #include "game/enemies/EnemyController.h"
@@ -178,4 +180,18 @@ TEST(EnemyController, TriggerZonesWakeAndRegroupTheMonster) {
     wake->OnTriggerEnter(*r.pm->controller);
     EXPECT_TRUE(sleeper->activeSelf());
     EXPECT_FALSE(wakeObj->activeSelf());
+
+    // The door zone lets the frozen monster's animator go, for the player only.
+    auto* frozen = sleeper->AddComponent<Animator>();
+    frozen->SetEnabled(false);
+    GameObject* doorObj = r.Obj("Door", r.mapRoot);
+    auto* door = doorObj->AddComponent<BoxCheckSetActiveWobWob>();
+    door->animator = frozen;
+    r.w().FinishConstruction(doorObj);
+    door->OnTriggerEnter(*r.monster->gameObject()->AddComponent<BoxCollider>());
+    EXPECT_TRUE(doorObj->activeSelf());
+    EXPECT_FALSE(frozen->enabled());
+    door->OnTriggerEnter(*r.pm->controller);
+    EXPECT_FALSE(doorObj->activeSelf());
+    EXPECT_TRUE(frozen->enabled());
 }
