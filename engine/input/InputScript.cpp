@@ -173,6 +173,11 @@ ScriptCommand ParseCommand(LineParser& p, int lineNo) {
     c.line = lineNo;
     c.background = p.TakeBackground();
     std::string op = Lower(p.Word("command"));
+    if (op == "maybe") {
+        c.optional = true;
+        op = Lower(p.Word("command"));
+        if (op != "tap") p.Fail("only 'tap' can be a 'maybe'");
+    }
     using Op = ScriptCommand::Op;
     if (op == "wait" && p.PeekLower() == "near") {
         p.Word("state");
@@ -192,6 +197,7 @@ ScriptCommand ParseCommand(LineParser& p, int lineNo) {
     } else if (op == "tap") {
         c.op = Op::Tap;
         c.target = p.Word("object name");
+        c.duration = p.more() ? p.Duration("time") : ScriptDuration{true, 0, 1};
     } else if (op == "press") {
         c.op = Op::Press;
         c.target = p.Word("key");
@@ -208,6 +214,12 @@ ScriptCommand ParseCommand(LineParser& p, int lineNo) {
         c.vector = {p.Number("pixels x"), p.Number("pixels y")};
         c.duration = p.more() ? p.Duration("time") : ScriptDuration{true, 0, 1};
         if (c.duration.inFrames && c.duration.frames < 1) c.duration.frames = 1;
+    } else if (op == "turn") {
+        c.op = Op::Turn;
+        c.target = p.Word("object name");
+        c.vector = {p.Number("turns"), p.Number("radius")};
+        if (c.vector.y <= 0) p.Fail("the radius must be positive");
+        c.duration = p.Duration("time");
     } else if (op == "assert") {
         std::string what = Lower(p.Word("'active', 'inactive' or 'near'"));
         if (what == "active") c.op = Op::AssertActive;
@@ -224,7 +236,8 @@ ScriptCommand ParseCommand(LineParser& p, int lineNo) {
         p.Fail("unknown command '" + op + "'");
     }
     p.End();
-    bool canRunInBackground = op == "hold" || op == "joystick" || op == "look" || op == "tap" || op == "press";
+    bool canRunInBackground =
+        op == "hold" || op == "joystick" || op == "look" || op == "turn" || op == "tap" || op == "press";
     if (c.background && !canRunInBackground) p.Fail("'" + op + "' cannot run in the background");
     return c;
 }

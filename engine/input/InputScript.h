@@ -40,6 +40,7 @@ struct ScriptCommand {
         Hold,
         Joystick,
         Look,
+        Turn,
         AssertActive,
         AssertInactive,
         AssertNear
@@ -49,11 +50,12 @@ struct ScriptCommand {
     int line = 0;
     std::string source;       // the file the line is in (an included script's own name)
     std::string target;       // object name or path, or key name
-    Vector2 vector;           // stick direction or look drag in pixels
-    ScriptDuration duration;  // for the waits on an object: how long at most
+    Vector2 vector;           // stick direction or look drag in pixels; turn: (turns, radius in pixels)
+    ScriptDuration duration;  // waits on an object: how long at most; tap: how long the finger stays down
     Vector3 point;            // assert/wait near: where the object should be (world metres)
     float radius = 0;         // assert/wait near: how far from it it may be
     bool background = false;  // ends with "&": the next line starts at once
+    bool optional = false;    // "maybe tap": a missing or inactive target skips the line
 };
 
 class InputScript {

@@ -1,15 +1,24 @@
 #include "engine/input/ScriptPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Trace.h"
+#include "engine/math/Mathf.h"
 
 namespace eng {
 
 namespace {
 // Float steps of 1/60 add up to just under whole seconds.
 constexpr float kTimeSlack = 1e-4f;
+
+// Where a turning finger is after fraction `f` of `turnRadius.x` turns on a
+// circle of radius `turnRadius.y` round `centre`: it starts straight above.
+Vector2 OnCircle(Vector2 centre, Vector2 turnRadius, float f) {
+    const float a = f * turnRadius.x * 2.0f * Mathf::PI;
+    return centre + Vector2{std::sin(a), std::cos(a)} * turnRadius.y;
+}
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(InputScript script, ScriptTargets& targets, int firstPointerId)
@@ -45,10 +54,12 @@ void ScriptPlayer::Poll(int64_t, float dt, std::vector<InputEvent>& out) {
     }
     while (!blocked && !wait_ && next_ < script_.commands().size()) {
         const ScriptCommand& c = script_.commands()[next_++];
+        skipped_ = false;
         if (!Run(c, out)) return;
         using Op = ScriptCommand::Op;
-        blocked = !c.background && (c.op == Op::Tap || c.op == Op::Press || c.op == Op::Hold || c.op == Op::Joystick ||
-                                    c.op == Op::Look);
+        blocked = !c.background && !skipped_ &&
+                  (c.op == Op::Tap || c.op == Op::Press || c.op == Op::Hold || c.op == Op::Joystick ||
+                   c.op == Op::Look || c.op == Op::Turn);
     }
 }
 
@@ -58,8 +69,10 @@ void ScriptPlayer::Advance(Activity& a, float dt, std::vector<InputEvent>& out) 
     using Op = ScriptCommand::Op;
     switch (a.op) {
         case Op::Tap:
-            out.push_back(InputEvent::PointerUp(a.pointerId, a.start));
-            a.done = true;
+            if (Expired(a.duration, a.elapsed, a.frames)) {
+                out.push_back(InputEvent::PointerUp(a.pointerId, a.start));
+                a.done = true;
+            }
             break;
         case Op::Press:
             out.push_back(InputEvent::KeyUp(a.key));
@@ -95,6 +108,21 @@ void ScriptPlayer::Advance(Activity& a, float dt, std::vector<InputEvent>& out) 
             out.push_back(InputEvent::PointerMove(a.pointerId, a.start + a.delta * f));
             break;
         }
+        case Op::Turn: {
+            if (a.arrived) {
+                out.push_back(InputEvent::PointerUp(a.pointerId, OnCircle(a.start, a.delta, 1.0f)));
+                a.done = true;
+                break;
+            }
+            float f = a.duration.inFrames ? float(a.frames) / float(std::max(1, a.duration.frames))
+                                          : (a.duration.seconds > 0 ? a.elapsed / a.duration.seconds : 1.0f);
+            if (f + kTimeSlack >= 1.0f) {
+                f = 1.0f;
+                a.arrived = true;
+            }
+            out.push_back(InputEvent::PointerMove(a.pointerId, OnCircle(a.start, a.delta, f)));
+            break;
+        }
         default: a.done = true; break;
     }
 }
@@ -127,6 +155,7 @@ bool ScriptPlayer::Run(const ScriptCommand& c, std::vector<InputEvent>& out) {
         }
         case Op::Joystick: return StartJoystick(c, out);
         case Op::Look: return StartLook(c, out);
+        case Op::Turn: return StartTurn(c, out);
         case Op::AssertActive:
         case Op::AssertInactive: return CheckActive(c);
         case Op::AssertNear: return CheckNear(c);
@@ -141,6 +170,12 @@ void ScriptPlayer::Start(Activity a, const ScriptCommand& c) {
 
 bool ScriptPlayer::StartTap(const ScriptCommand& c, std::vector<InputEvent>& out) {
     ScriptTargets::Element e = targets_.FindElement(c.target);
+    // A puzzle that may already be solved: its buttons may be gone, and that is fine.
+    if (c.optional && !(e.found && e.active && e.onScreen)) {
+        Trace::Emit(TraceKind::Assert, "maybe tap " + c.target + " skipped (line " + std::to_string(c.line) + ")");
+        skipped_ = true;
+        return true;
+    }
     if (!e.found) return Fail(c, "no object named '" + c.target + "'");
     if (!e.active) return Fail(c, "'" + c.target + "' is not active");
     // A finger cannot reach it: a box that never slid into view is a fault to report.
@@ -173,6 +208,22 @@ bool ScriptPlayer::StartLook(const ScriptCommand& c, std::vector<InputEvent>& ou
     a.start = *pad;
     a.delta = c.vector;
     out.push_back(InputEvent::PointerDown(a.pointerId, a.start));
+    Start(std::move(a), c);
+    return true;
+}
+
+// A finger on a wheel: it goes down above the element's centre and circles it,
+// clockwise for positive turns, y up.
+bool ScriptPlayer::StartTurn(const ScriptCommand& c, std::vector<InputEvent>& out) {
+    ScriptTargets::Element e = targets_.FindElement(c.target);
+    if (!e.found) return Fail(c, "no object named '" + c.target + "'");
+    if (!e.active) return Fail(c, "'" + c.target + "' is not active");
+    if (!e.onScreen) return Fail(c, "'" + c.target + "' is off the screen");
+    Activity a{c.op, c.duration};
+    a.pointerId = nextPointerId_++;
+    a.start = e.centre;
+    a.delta = c.vector;
+    out.push_back(InputEvent::PointerDown(a.pointerId, OnCircle(a.start, a.delta, 0.0f)));
     Start(std::move(a), c);
     return true;
 }

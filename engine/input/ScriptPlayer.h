@@ -56,7 +56,7 @@ private:
         ScriptDuration duration;
         std::string key;
         int pointerId = 0;
-        Vector2 start, delta;
+        Vector2 start, delta;  // turn: the centre, and (turns, radius)
         float elapsed = 0;
         int frames = 0;
         bool arrived = false;
@@ -69,6 +69,7 @@ private:
     bool StartTap(const ScriptCommand& c, std::vector<InputEvent>& out);
     bool StartJoystick(const ScriptCommand& c, std::vector<InputEvent>& out);
     bool StartLook(const ScriptCommand& c, std::vector<InputEvent>& out);
+    bool StartTurn(const ScriptCommand& c, std::vector<InputEvent>& out);
     bool CheckActive(const ScriptCommand& c);
     bool CheckNear(const ScriptCommand& c);
     // False when the wait is over (the state came, or the limit passed: an error).
@@ -86,6 +87,7 @@ private:
     float waitElapsed_ = 0;
     int waitFrames_ = 0;
     int nextPointerId_;
+    bool skipped_ = false;  // the line just run was a "maybe" whose target was not there
     std::string error_;
 };
 

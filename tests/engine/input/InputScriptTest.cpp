@@ -86,6 +86,9 @@ TEST(InputScriptParse, ErrorsNameTheFileAndLine) {
         {"assert near Player 1 2", "s.txt:1: missing z"},
         {"assert near Player 1 2 3 -1", "s.txt:1: the distance must not be negative"},
         {"wait 1 &", "s.txt:1: 'wait' cannot run in the background"},
+        {"turn Wheel 2 0 1s", "s.txt:1: the radius must be positive"},
+        {"turn Wheel 2 80", "s.txt:1: missing time"},
+        {"maybe press K", "s.txt:1: only 'tap' can be a 'maybe'"},
     };
     for (const Case& c : cases) {
         try {
@@ -170,6 +173,32 @@ TEST(ScriptPlayerTest, StickHoldLastsItsTimeAndBackgroundLetsTheNextLineStart) {
                                   {"up1 200,210", "move2 930,400"},
                                   {"up2 930,400"},
                                   {}}));
+    EXPECT_TRUE(p.finished());
+}
+
+TEST(ScriptPlayerTest, AHeldTapStaysDownItsTimeAndAMaybeTapSkipsWhatIsNotThere) {
+    FakeTargets t;
+    t.elements["Rotate"] = {true, true, {40, 60}};
+    t.elements["Check"] = {true, false, {80, 60}};
+    ScriptPlayer p(InputScript::Parse("tap Rotate 3f\nmaybe tap Check\nmaybe tap Gone\nmaybe tap Rotate\n"), t, 1);
+    EXPECT_EQ(Play(p, 8), (Frames{{"down1 40,60"}, {}, {}, {"up1 40,60", "down2 40,60"}, {"up2 40,60"}, {}, {}, {}}));
+    EXPECT_TRUE(p.finished());
+    EXPECT_FALSE(p.failed());
+}
+
+TEST(ScriptPlayerTest, TurnCirclesTheElementClockwiseFromAboveThenLifts) {
+    FakeTargets t;
+    t.elements["Wheel"] = {true, true, {300, 200}};
+    // A whole turn over 4 frames: a quarter turn per frame, right, down, left, up.
+    ScriptPlayer p(InputScript::Parse("turn Wheel 1 50 4f\nturn Wheel -0.25 50 1f\n"), t, 1);
+    EXPECT_EQ(Play(p, 8), (Frames{{"down1 300,250"},
+                                  {"move1 350,200"},
+                                  {"move1 300,150"},
+                                  {"move1 250,200"},
+                                  {"move1 300,250"},
+                                  {"up1 300,250", "down2 300,250"},
+                                  {"move2 250,200"},
+                                  {"up2 250,200"}}));
     EXPECT_TRUE(p.finished());
 }
 
