@@ -252,9 +252,12 @@ TEST_F(Playthrough, TheTrailOfANewGameComesInOrder) {
         EXPECT_EQ(std::count(trail.begin(), trail.end(), once), 1) << once;
 }
 
-// The map's last stage from Continue: the monster of the lift hall catches the
-// player once, the revive puts them at the vestibule's checkpoint out of its
-// reach, and the lift ends the map on the chapter-complete screen.
+// The map's last stage from Continue: the pump room's puzzles in their order
+// (the wiper switches, the valve, the drawer's key, the pump button, the lock
+// panel, the dial with one wrong check, the hammer and both tubes), the thorn
+// door, the pole run over the thorns with the wind and the road, the lift
+// hall's door and panes, one catch by the monster and the revive at the
+// vestibule, and the lift that ends the map on the chapter-complete screen.
 TEST(StagePlaythrough, StageThreeEndsTheMapWithTheLiftAfterOneDeathAndRevive) {
     const GameRun run = RunGame("stage3", "--autoplay --stage 3");
     ASSERT_EQ(run.exitCode, 0) << Tail(run);
@@ -263,7 +266,30 @@ TEST(StagePlaythrough, StageThreeEndsTheMapWithTheLiftAfterOneDeathAndRevive) {
     EXPECT_TRUE(InOrder(Trail(run), {
                                         "storage: key Save_level_Game 3",
                                         "analytics: PLAY_LEVEL_004",
-                                        "sound: BackGround",
+                                        "sound: Wipers",
+                                        "sound: ActiveLight",
+                                        "sound: Wipers",
+                                        "sound: DischargeTestTube",
+                                        "sound: DragDrawer",
+                                        "sound: PickKey",
+                                        "sound: Wipers",
+                                        "sound: OpenDoorKey",
+                                        "sound: RotLockCircle",
+                                        "sound: NotOpenDoorKey",
+                                        "sound: CkeckUnlockLockCircle",
+                                        "sound: CkeckUnlockLockCircle",
+                                        "sound: OpenDoor",
+                                        "sound: PickKey",
+                                        "sound: BrokenGlass",
+                                        "sound: OpenDoorNotKey",
+                                        "sound: OpenDoor",
+                                        "sound: SharpThornPoke",
+                                        "sound: JumpingPoleFall",
+                                        "sound: WindBlow",
+                                        "sound: JumpingPoleFall",
+                                        "sound: OpenRoad",
+                                        "sound: OpenDoor",
+                                        "sound: BrokenGlass",
                                         "analytics: LOSE_LEVEL_004",
                                         "sound: LoseScreen",
                                         "screen: show LoseUI",
@@ -281,12 +307,45 @@ TEST(StagePlaythrough, StageThreeEndsTheMapWithTheLiftAfterOneDeathAndRevive) {
                                         "storage: key Level_End 1",
                                     }));
     const std::vector<std::string> trail = Trail(run);
-    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: LOSE_LEVEL_004"), 1);
-    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: CHECK_REVIVE 1"), 1);
+    auto count = [&](const char* line) { return std::count(trail.begin(), trail.end(), std::string(line)); };
+    EXPECT_EQ(count("analytics: LOSE_LEVEL_004"), 1);
+    EXPECT_EQ(count("analytics: CHECK_REVIVE 1"), 1);
+    EXPECT_EQ(count("sound: CkeckUnlockLockCircle"), 3) << "three steps solve the dial";
+    EXPECT_EQ(count("sound: JumpingPoleFall"), 3) << "three groups of poles";
+    EXPECT_EQ(count("sound: BrokenGlass"), 6) << "two shattered tubes and both panes";
     // The stage had been started on the way there: Continue does not send its start again,
     // and the map number is left alone.
-    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: START_LEVEL_004"), 0);
+    EXPECT_EQ(count("analytics: START_LEVEL_004"), 0);
     for (const std::string& l : trail) EXPECT_NE(l.rfind("storage: key Level ", 0), 0u) << l;
+}
+
+// A death in the thorn hall: the player drops off the entry platform onto the
+// thorn floor under the first pole and stays there (a poke or the pole gets
+// them, whichever comes first). The revive at the thorn door's retry point
+// finds the hall as it was before the run (the poles up and hidden, the road
+// gone), and the run over the poles then plays as the shipped script has it.
+TEST(StagePlaythrough, AThornHallDeathRevivesAtTheThornDoorWithTheHallReset) {
+    std::ifstream shipped(std::string(GAME_SOURCE_DIR) + "/content/scripts/stage3.txt");
+    const std::string whole((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const size_t cut = whole.find("# The thorn hall:");
+    const size_t resume = whole.find("# Back into the platform's south-east corner", cut);
+    ASSERT_NE(cut, std::string::npos);
+    ASSERT_NE(resume, std::string::npos);
+    const fs::path script = fs::temp_directory_path() / ("thorn-death-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(script) << whole.substr(0, resume) << "joystick up 0.35s\nwait 1s\njoystick up 1.05s\n"
+                          << "wait active LoseUI 10s\nwait 1s\ntap BtnRevive\nwait active GamePlay 30s\n"
+                          << "assert near Player 300 0.5 8 0.4\nassert inactive Pole0\nassert inactive Shadow0\n"
+                          << "assert inactive Road\n"
+                          << whole.substr(resume);
+    const GameRun run = RunGame("thorn-death", "--autoplay --stage 3 --script '" + script.string() + "'");
+    fs::remove(script);
+    ASSERT_EQ(run.exitCode, 0) << Tail(run);
+    const std::vector<std::string> trail = Trail(run);
+    EXPECT_TRUE(InOrder(trail, {"sound: OpenDoorNotKey", "analytics: LOSE_LEVEL_004", "screen: show LoseUI",
+                                "screen: show GamePlayUI", "analytics: CHECK_REVIVE 1", "sound: JumpingPoleFall",
+                                "sound: JumpingPoleFall", "sound: JumpingPoleFall", "sound: OpenRoad",
+                                "analytics: LOSE_LEVEL_004", "screen: show WinFullChapterUI"}));
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: LOSE_LEVEL_004"), 2);
 }
 
 // --stage N starts where Continue at stage N would: the stage's keys on a fresh
