@@ -93,17 +93,10 @@ std::string Describe(const Rect& r) {
     return buf;
 }
 
-}  // namespace
-
-UiLayoutReport CheckUiLayout(World& world, const UiTextMeasurer& measure, const UiLayoutRules& rules) {
-    UiLayoutReport report;
-    UiSystem& ui = world.System<UiSystem>();
-    const Vector2 screenSize = ui.screenSize();
-    const Rect screen{0, 0, screenSize.x, screenSize.y};
-    const Rect safe = ui.safeArea();
-    const float slack = rules.tolerance;
-    auto fault = [&](const std::string& path, const std::string& what) { report.faults.push_back(path + ": " + what); };
-
+// Every visible graphic of the live screen-space canvases, in draw order.
+std::vector<UiLayoutElement> CollectElements(UiSystem& ui, const UiTextMeasurer& measure, const Rect& screen,
+                                             float slack) {
+    std::vector<UiLayoutElement> out;
     for (Canvas* canvas : ui.RootCanvasesInDrawOrder()) {
         ForEachGraphic(*canvas->gameObject(), [&](Graphic& g, const UiGroupState& group) {
             RectTransform* rt = g.rectTransform();
@@ -125,24 +118,31 @@ UiLayoutReport CheckUiLayout(World& world, const UiTextMeasurer& measure, const 
                 e.box = ImageBox(e.rect, *img);
             }
             e.backdrop = !e.isText && Inside(screen, e.box, slack);
-            report.elements.push_back(std::move(e));
+            out.push_back(std::move(e));
         });
     }
+    return out;
+}
 
-    for (const UiLayoutElement& e : report.elements) {
+using FaultSink = std::function<void(const std::string& path, const std::string& what)>;
+
+void CheckFits(const std::vector<UiLayoutElement>& els, const Rect& screen, const Rect& safe, float slack,
+               const FaultSink& fault) {
+    for (const UiLayoutElement& e : els) {
         if (e.isText && (e.extent.height > e.rect.height + slack || e.extent.widestWord > e.rect.width + slack))
             fault(e.path, "\"" + e.text + "\" needs " + Describe({0, 0, e.extent.width, e.extent.height}) +
                               " (widest word " + std::to_string(int(e.extent.widestWord)) + ") but has " +
                               Describe(e.rect));
+        if (e.backdrop) continue;
         // Pictures may run under a notch; what is read or touched may not.
         const bool mustBeSafe = e.isText || e.object->GetComponent<Button>() != nullptr;
-        if (e.backdrop) continue;
         if (!Inside(e.box, screen, slack)) fault(e.path, "cut off by the screen at " + Describe(e.box));
         else if (mustBeSafe && !Inside(e.box, safe, slack))
             fault(e.path, "outside the safe area " + Describe(safe) + " at " + Describe(e.box));
     }
+}
 
-    const std::vector<UiLayoutElement>& els = report.elements;
+void CheckOverlaps(const std::vector<UiLayoutElement>& els, float slack, const FaultSink& fault) {
     for (size_t i = 0; i < els.size(); ++i) {
         if (els[i].backdrop) continue;
         for (size_t j = i + 1; j < els.size(); ++j) {
@@ -156,15 +156,33 @@ UiLayoutReport CheckUiLayout(World& world, const UiTextMeasurer& measure, const 
             fault(a.path, "overlaps " + b.path + " " + Describe(a.box) + " / " + Describe(b.box));
         }
     }
+}
 
+void CheckTouchTargets(const std::vector<UiLayoutElement>& els, const Rect& screen, const UiLayoutRules& rules,
+                       const FaultSink& fault) {
     const float minSide = std::min(screen.width, screen.height) * rules.minTouchTarget;
     for (const UiLayoutElement& e : els) {
         const auto* button = e.object->GetComponent<Button>();
         if (!button || !button->isActiveAndEnabled() || e.isText) continue;
-        if (std::min(e.rect.width, e.rect.height) + slack < minSide)
+        if (std::min(e.rect.width, e.rect.height) + rules.tolerance < minSide)
             fault(e.path,
                   "touch target " + Describe(e.rect) + " is smaller than " + std::to_string(int(minSide)) + " px");
     }
+}
+
+}  // namespace
+
+UiLayoutReport CheckUiLayout(World& world, const UiTextMeasurer& measure, const UiLayoutRules& rules) {
+    UiSystem& ui = world.System<UiSystem>();
+    const Rect screen{0, 0, ui.screenSize().x, ui.screenSize().y};
+    UiLayoutReport report;
+    const FaultSink fault = [&](const std::string& path, const std::string& what) {
+        report.faults.push_back(path + ": " + what);
+    };
+    report.elements = CollectElements(ui, measure, screen, rules.tolerance);
+    CheckFits(report.elements, screen, ui.safeArea(), rules.tolerance, fault);
+    CheckOverlaps(report.elements, rules.tolerance, fault);
+    CheckTouchTargets(report.elements, screen, rules, fault);
     return report;
 }
 
