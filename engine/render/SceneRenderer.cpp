@@ -236,14 +236,22 @@ void SceneRenderer::Impl::AddModel(MeshRenderer& r, const MeshCopy& copy, Vector
     const Matrix4x4& world = r.transform()->localToWorldMatrix();
     const float distance = Vector3::Distance(eye, r.transform()->position());
     mesh.Pose(r.animation, r.animationTime, poseScratch);
+    // The parts of one skin share its joint matrices: built once, and the
+    // device uploads them once for the run of draws that use them.
+    int skinBuilt = -1, firstJoint = -1, jointCount = 0;
     auto add = [&](const ModelPart& part, const Material* m) {
         const ModelMaterial* own = part.material >= 0 ? &mesh.materials[size_t(part.material)] : nullptr;
         MeshDraw d{copy.submeshes[size_t(part.submesh)].get(), world, Surface(m, own, glow), distance};
         if (part.skin >= 0) {
-            mesh.JointMatrices(part.skin, poseScratch, jointScratch);
-            d.firstJoint = int(joints.size());
-            d.jointCount = int(jointScratch.size());
-            joints.insert(joints.end(), jointScratch.begin(), jointScratch.end());
+            if (part.skin != skinBuilt) {
+                mesh.JointMatrices(part.skin, poseScratch, jointScratch);
+                skinBuilt = part.skin;
+                firstJoint = int(joints.size());
+                jointCount = int(jointScratch.size());
+                joints.insert(joints.end(), jointScratch.begin(), jointScratch.end());
+            }
+            d.firstJoint = firstJoint;
+            d.jointCount = jointCount;
         } else if (part.node >= 0) {
             d.model = world * poseScratch[size_t(part.node)];
         }

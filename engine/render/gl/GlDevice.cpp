@@ -58,6 +58,8 @@ void NormalMatrix(const Matrix4x4& model, float out[9]) {
 struct GlDevice::Impl {
     ShaderProgram lit, skinned, image, text, filter;
     const ShaderProgram* sceneProgram = nullptr;  // the mesh program in use since BeginScene
+    const Matrix4x4* lastJoints = nullptr;        // what the skinned program's joints hold this scene
+    int lastJointCount = 0;
     GlTexture white;
     unsigned overlayVao = 0, overlayVbo = 0, overlayEbo = 0, emptyVao = 0;
     size_t overlayQuadCapacity = 0;
@@ -212,6 +214,7 @@ void GlDevice::BeginScene(const SceneParams& s) {
     SetSceneUniforms(impl_->skinned, s);
     SetSceneUniforms(impl_->lit, s);
     impl_->sceneProgram = &impl_->lit;
+    impl_->lastJoints = nullptr;  // the frame's joint list may have moved
 }
 
 void GlDevice::DrawMesh(const GpuMesh& mesh, const Matrix4x4& model, const SurfaceParams& s) {
@@ -233,7 +236,12 @@ void GlDevice::DrawSkinnedMesh(const GpuMesh& mesh, const Matrix4x4& model, cons
         impl_->sceneProgram = &p;
     }
     SetSurfaceUniforms(p, model, s);
-    p.SetMatrices("uJoints", joints, std::min(jointCount, 32));
+    // A model's parts come one after another with the same joints: send them once.
+    if (joints != impl_->lastJoints || jointCount != impl_->lastJointCount) {
+        p.SetMatrices("uJoints", joints, std::min(jointCount, 32));
+        impl_->lastJoints = joints;
+        impl_->lastJointCount = jointCount;
+    }
     (s.texture && s.texture->valid() ? *s.texture : impl_->white).Bind(0);
     mesh.Draw();
 }
