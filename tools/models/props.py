@@ -160,10 +160,65 @@ def fan():
     mk.export("FanBlades")
 
 
+def hammer():
+    """The hammer at its own size, lying on its side: the handle along +X, the head at its end."""
+    mk.reset()
+    head = mk.material("HammerHead", P["darkmetal"])
+    grip = mk.material("HammerGrip", P["hammer"])
+    wood = mk.material("Wood", P["wood"])
+    parts = [
+        mk.part("box", (0.2, 0, 0.05), (0.08, 0.2, 0.08), mat=head),
+        mk.part("cylinder", (0.2, 0.11, 0.05), (0.09, 0.09, 0.03), rot=(90, 0, 0), mat=head, segments=8),
+        mk.limb("cone", (0.2, -0.1, 0.05), (0.2, -0.16, 0.05), 0.07, mat=head, segments=4),
+        mk.limb("cylinder", (-0.2, 0, 0.03), (0.17, 0, 0.05), 0.035, mat=wood, segments=8),
+        mk.limb("cylinder", (-0.21, 0, 0.03), (-0.05, 0, 0.04), 0.045, mat=grip, segments=8),
+    ]
+    mk.join(parts, "Hammer")
+    mk.export("Hammer")
+
+
+def steering_wheel():
+    """A steering wheel at its own size, facing the player along -Z (its template turns the whole of it)."""
+    mk.reset()
+    rim = mk.material("WheelRim", P["wood"])
+    metal = mk.material("Metal", P["metal"])
+    parts = [
+        mk.part("torus", (0, 0, 0), (0.8, 0.8, 0.8), rot=(90, 0, 0), mat=rim, segments=20, thickness=0.07,
+                minor_segments=6),
+        mk.part("cylinder", (0, 0, 0), (0.14, 0.14, 0.08), rot=(90, 0, 0), mat=metal, segments=10),
+    ]
+    for a in (90, 210, 330):
+        r = math.radians(a)
+        parts.append(mk.limb("cylinder", (0, 0, 0), (0.37 * math.cos(r), 0, 0.37 * math.sin(r)), 0.035, mat=metal,
+                             segments=6))
+    mk.join(parts, "SteeringWheel")
+    mk.export("SteeringWheel")
+
+
+def valve():
+    """The pump's valve wheel at its own size, lying flat to be turned from above."""
+    mk.reset()
+    red = mk.material("ValveRed", P["plastic_red"])
+    metal = mk.material("Metal", P["metal"])
+    parts = [
+        mk.part("torus", (0, 0, 0.015), (0.74, 0.74, 0.74), mat=red, segments=20, thickness=0.08, minor_segments=6),
+        mk.part("cylinder", (0, 0, 0.05), (0.14, 0.14, 0.1), mat=metal, segments=10),
+    ]
+    for k in range(4):
+        r = math.radians(k * 90 + 45)
+        parts.append(mk.limb("cylinder", (0, 0, 0.04), (0.33 * math.cos(r), 0.33 * math.sin(r), 0.02), 0.04,
+                             mat=red, segments=6))
+    mk.join(parts, "ValveWheel")
+    mk.export("ValveWheel")
+
+
 battery()
 key()
 keycard()
 remote()
 drone()
 fan()
+hammer()
+steering_wheel()
+valve()
 bpy.ops.wm.read_factory_settings(use_empty=True)
