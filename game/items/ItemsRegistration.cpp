@@ -14,6 +14,7 @@ void RegisterPhone(eng::Registry& r);
 void RegisterPencils(eng::Registry& r);
 void RegisterShowPaper(eng::Registry& r);
 void RegisterTutorialTrain(eng::Registry& r);
+void RegisterBoxDisplaySpeech(eng::Registry& r);
 void RegisterSetSandbag(eng::Registry& r);
 void RegisterSteeringWheel(eng::Registry& r);
 void RegisterStickKangaru(eng::Registry& r);
@@ -37,6 +38,7 @@ void RegisterItemsTypes(eng::Registry& r) {
     RegisterPencils(r);
     RegisterShowPaper(r);
     RegisterTutorialTrain(r);
+    RegisterBoxDisplaySpeech(r);
     RegisterSetSandbag(r);
     RegisterSteeringWheel(r);
     RegisterStickKangaru(r);
