@@ -212,13 +212,11 @@ def potting_hall():
         block("ShelfBracket", (-10, 4.6, 14.9), (-9.2, 5.3, 15.1), materials=["RustyMetal"]),
         {"name": "Flower", "id": "flower3", "tag": "ItemsDrone", "position": [-9, 5.5, 15],
          "components": [
-             {"type": "MeshRenderer", "mesh": "Sphere", "materials": ["WarningRed"]},
+             {"type": "MeshRenderer", "mesh": "Flower"},
              # Larger than the bloom so the drone's view finds it from its reach.
              {"type": "BoxCollider", "size": [3, 3, 3]},
              {"type": "Items", "typeItem": "FLOWER", "statusItem": "PICK"}],
-         "scale": [0.4, 0.4, 0.4],
-         "children": [{"name": "Stem", "position": [0, -0.9, 0], "scale": [0.2, 1, 0.2],
-                       "components": [{"type": "MeshRenderer", "mesh": "Capsule", "materials": ["MonsterSkin"]}]}]},
+         "scale": [0.4, 0.4, 0.4]},
         # The vase: placing the flower in it shows the flower room and opens its door.
         # A step back from the door, so the way round it stays wide enough.
         {"template": "FlowerVase", "name": "Vase", "position": [0, 0, 12],

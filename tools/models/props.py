@@ -212,6 +212,44 @@ def valve():
     mk.export("ValveWheel")
 
 
+def stick():
+    """The stick, along +Y (the game's +Z) through the unit cube: the stick's
+    templates squash that cube to a pole 8 cm thick."""
+    mk.reset()
+    wood = mk.material("StickWood", P["stick"])
+    knot = mk.material("StickKnot", (0.35, 0.22, 0.12))
+    parts = [
+        mk.part("cylinder", (0, 0, 0), (0.9, 0.9, 1.0), rot=(90, 0, 0), mat=wood, segments=8),
+        mk.part("sphere", (0.3, 0.2, 0.2), (0.35, 0.12, 0.35), mat=knot, segments=6),
+        mk.part("sphere", (-0.3, -0.25, -0.1), (0.35, 0.12, 0.35), mat=knot, segments=6),
+        mk.part("cone", (0, 0.5, 0), (0.9, 0.9, 0.04), rot=(-90, 0, 0), mat=knot, segments=8, top=0.3),
+    ]
+    mk.join(parts, "Stick")
+    mk.export("Stick")
+
+
+def flower():
+    """The flower the drone fetches for the vase, in its pick-up's space (the bloom
+    fills the unit sphere at the origin, the stem hangs below): pink petals, a
+    yellow heart, as its icon shows."""
+    mk.reset()
+    petal = mk.material("FlowerPetal", P["flower"])
+    heart = mk.material("FlowerHeart", (0.98, 0.82, 0.2), emission=(0.4, 0.3, 0.05), strength=1.0)
+    stem = mk.material("FlowerStem", (0.2, 0.6, 0.2))
+    parts = []
+    for i in range(6):
+        a = math.radians(i * 60)
+        parts.append(mk.part("sphere", (0.3 * math.sin(a), 0.3 * math.cos(a), 0), (0.42, 0.42, 0.14),
+                             rot=(0, 0, -i * 60), mat=petal, segments=8))
+    parts += [
+        mk.part("sphere", (0, 0, 0.03), (0.32, 0.32, 0.2), mat=heart, segments=8),
+        mk.part("cylinder", (0, 0, -1.0), (0.08, 0.08, 1.9), mat=stem, segments=6),
+        mk.part("sphere", (0.16, 0, -1.1), (0.3, 0.08, 0.12), rot=(0, -30, 0), mat=stem, segments=6),
+    ]
+    mk.join(parts, "Flower")
+    mk.export("Flower")
+
+
 battery()
 key()
 keycard()
@@ -221,4 +259,6 @@ fan()
 hammer()
 steering_wheel()
 valve()
+stick()
+flower()
 bpy.ops.wm.read_factory_settings(use_empty=True)

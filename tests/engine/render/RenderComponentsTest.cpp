@@ -442,6 +442,7 @@ TEST(MeshAssets, ShippedPropsFillThePrimitiveTheyReplaceAndTheRotorsSpin) {
         {"Key", {0.5f, 0.5f, 0.5f}},
         {"KeyCard", {0.5f, 0.5f, 0.5f}},
         {"Remote", {0.5f, 0.5f, 0.5f}},
+        {"Stick", {0.5f, 0.5f, 0.5f}},
     };
     AssetDatabase& db = AssetDatabase::Get();
     const std::string oldRoot = db.root();
