@@ -842,7 +842,7 @@ TEST(StagePlaythrough, StageTwoPlaysFromTheLobbyToStageThreeWithOneFlowerDeath) 
 // Stage 2's side paths, each cut from the shipped script at one of its comment
 // lines: a death past the flower room's safe band and one in the maze, each
 // with the music its revive brings back; the vase without the flower; the
-// booth's door without the key card.
+// remote's offer watched; the booth's door without the key card.
 TEST(StagePlaythrough, StageTwoDeathsAndLockedWaysGoWhereTheyShould) {
     struct Case {
         const char* name;
@@ -877,6 +877,15 @@ TEST(StagePlaythrough, StageTwoDeathsAndLockedWaysGoWhereTheyShould) {
          "assert inactive FlowerRoomGroup\n",
          {"storage: key Save_DroneControl 2", "sound: NotOpenDoorKey"},
          "sound: ReleaseFlower"},
+        {"remote-offer-watched",
+         "# The remote on its table",
+         // The video for the remote's offer: the drone at once, its batteries never shown.
+         "joystick right 0.6s\nwait active BtnUse 2s\ntap BtnUse\nwait active ItemRewardsPopup 5s\nwait 0.5s\n"
+         "tap BtnWatch\nwait inactive ItemRewardsPopup 20s\nwait 1s\nassert inactive Battery1\n"
+         "assert inactive Battery2\nassert active BtnChangeCamDrone\n",
+         {"analytics: SHOW_POPUP__Battery1", "storage: key Save_RemoteControl 1", "analytics: VIDEO_REWARD_AD_SHOW",
+          "storage: key Save_DroneControl 2"},
+         "storage: key Save_DroneControl 1"},
         {"booth-without-card",
          "# Down the hall and into the east alcove",
          "joystick up 3.1s\njoystick up 0.6s &\npress Space\nwait 0.9s\njoystick left 0.35s\n"

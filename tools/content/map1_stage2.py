@@ -233,7 +233,7 @@ def potting_hall():
         marker("FlowerDoorR", (0.65, 2, 10), (1.3, 4, 0.15), ["RustyMetal"], oid="flowerDoorR"),
         recall_zone("RecallZone1", (0, 1.5, 28), (6, 3, 2), 1),
         # Birds on the beams.
-        {"name": "Birds", "position": [0, 6.4, 20],
+        {"name": "Birds", "position": [0, 6.4, 20], "components": [{"type": "MovePathBirds"}],
          "children": [marker(f"Bird{i}", (bx, 0, bz), (0.3, 0.2, 0.5), ["MonsterSkin"], collider=False)
                       for i, (bx, bz) in enumerate([(-6, 2), (-5.2, 2.3), (4, -3), (4.8, -2.6)])]},
         block("BeamNorth", (-10, 6.2, 21.8), (10, 6.4, 22.2), materials=["CrateWood"]),
