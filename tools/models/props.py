@@ -250,6 +250,59 @@ def flower():
     mk.export("Flower")
 
 
+def carriage():
+    """A trolley carriage's chassis, in the unit cube its floor is drawn in
+    (the template stretches it to 1.6 x 0.3 x 2 m): planks on a steel frame
+    with buffers front and back."""
+    mk.reset()
+    frame = mk.material("CarriageFrame", P["darkmetal"])
+    plank = mk.material("CarriagePlank", P["wood"])
+    buffer = mk.material("CarriageBuffer", P["metal"])
+    parts = [mk.part("box", (0, 0, -0.15), (1.0, 1.0, 0.7), mat=frame)]
+    for k in range(5):
+        parts.append(mk.part("box", (0, -0.4 + k * 0.2, 0.35), (0.96, 0.18, 0.3), mat=plank))
+    for sx in (-1, 1):
+        parts.append(mk.part("box", (sx * 0.48, 0, 0.3), (0.04, 1.0, 0.4), mat=frame))
+        for sy in (-1, 1):
+            parts.append(mk.part("cylinder", (sx * 0.3, sy * 0.47, -0.1), (0.12, 0.12, 0.06), rot=(90, 0, 0),
+                                 mat=buffer, segments=8))
+    mk.join(parts, "Carriage")
+    mk.export("Carriage")
+
+
+def wheelset():
+    """A carriage's axle and its two wheels, in the cylinder an axle is drawn in
+    (its length along the cylinder's height); spokes show it turning."""
+    mk.reset()
+    steel = mk.material("WheelSteel", P["metal"])
+    dark = mk.material("WheelDark", P["darkmetal"])
+    parts = [mk.part("cylinder", (0, 0, 0), (0.3, 0.3, 2.0), mat=dark, segments=8)]
+    for sz in (-1, 1):
+        parts.append(mk.part("cylinder", (0, 0, sz * 0.8), (1.0, 1.0, 0.3), mat=steel, segments=14))
+        parts.append(mk.part("cylinder", (0, 0, sz * 0.95), (1.0, 1.0, 0.06), mat=dark, segments=14))
+        for a in (0, 60, 120):
+            parts.append(mk.part("box", (0, 0, sz * 0.6), (0.95, 0.1, 0.1), rot=(0, 0, a), mat=dark))
+    mk.join(parts, "Wheelset")
+    mk.export("Wheelset")
+
+
+def vase():
+    """The vase the flower goes into, in the capsule its pot is drawn in (1 x 2 x 1)."""
+    mk.reset()
+    glaze = mk.material("VaseGlaze", (0.2, 0.35, 0.6))
+    band = mk.material("VaseBand", (0.9, 0.8, 0.5))
+    parts = [
+        mk.part("sphere", (0, 0, -0.2), (1.0, 1.0, 1.2), mat=glaze, segments=14, smooth=True),
+        mk.part("cone", (0, 0, -0.85), (0.7, 0.7, 0.3), rot=(180, 0, 0), mat=glaze, segments=14, top=0.35),
+        mk.part("cylinder", (0, 0, 0.6), (0.5, 0.5, 0.6), mat=glaze, segments=14, smooth=True),
+        mk.part("torus", (0, 0, 0.92), (0.62, 0.62, 0.62), mat=glaze, segments=14, thickness=0.12,
+                minor_segments=6),
+        mk.part("cylinder", (0, 0, -0.05), (1.02, 1.02, 0.12), mat=band, segments=14),
+    ]
+    mk.join(parts, "Vase")
+    mk.export("Vase")
+
+
 battery()
 key()
 keycard()
@@ -261,4 +314,7 @@ steering_wheel()
 valve()
 stick()
 flower()
+carriage()
+wheelset()
+vase()
 bpy.ops.wm.read_factory_settings(use_empty=True)

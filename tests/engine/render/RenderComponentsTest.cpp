@@ -443,6 +443,9 @@ TEST(MeshAssets, ShippedPropsFillThePrimitiveTheyReplaceAndTheRotorsSpin) {
         {"KeyCard", {0.5f, 0.5f, 0.5f}},
         {"Remote", {0.5f, 0.5f, 0.5f}},
         {"Stick", {0.5f, 0.5f, 0.5f}},
+        {"Carriage", {0.5f, 0.5f, 0.5f}},
+        {"Wheelset", {0.5f, 1, 0.5f}},
+        {"Vase", {0.5f, 1, 0.5f}},
     };
     AssetDatabase& db = AssetDatabase::Get();
     const std::string oldRoot = db.root();
