@@ -208,8 +208,10 @@ def clip(target, name, seconds, keys, loop=True):
     return action
 
 
-def export(name):
-    """Writes content/models/<name>.glb (the repository's, found from this file)."""
+def export(name, texcoords=False):
+    """Writes content/models/<name>.glb (the repository's, found from this file).
+    Painted models carry no texture coordinates; `texcoords` keeps them for a
+    model whose first part shows a texture the game swaps."""
     root = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
     path = os.path.join(root, "content", "models", name + ".glb")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -218,7 +220,7 @@ def export(name):
         filepath=path,
         export_format="GLB",
         export_yup=True,
-        export_texcoords=False,  # painted, not textured
+        export_texcoords=texcoords,
         export_normals=True,
         export_tangents=False,
         export_materials="EXPORT",

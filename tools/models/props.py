@@ -303,6 +303,36 @@ def vase():
     mk.export("Vase")
 
 
+def thorns():
+    """A thorn trap in the unit cube its template draws it in: a base plate (its
+    first part, textured: the game swaps its texture to warn) bristling with spikes."""
+    mk.reset()
+    plate = mk.material("ThornPlate", P["metal"])
+    spike = mk.material("ThornSpike", (0.3, 0.28, 0.26))
+    tip = mk.material("ThornTip", (0.55, 0.05, 0.04))
+    parts = [mk.part("box", (0, 0, -0.42), (1.0, 1.0, 0.16), mat=plate)]
+    for i in range(3):
+        for j in range(3):
+            x, y = (i - 1) * 0.32, (j - 1) * 0.32
+            parts.append(mk.part("cone", (x, y, 0.02), (0.2, 0.2, 0.72), mat=spike, segments=6))
+            parts.append(mk.part("cone", (x, y, 0.42), (0.06, 0.06, 0.16), mat=tip, segments=6))
+    mk.join(parts, "Thorns")
+    mk.export("Thorns", texcoords=True)
+
+
+def pole():
+    """A falling pole's drum, in the unit cube its template squashes to half a metre tall."""
+    mk.reset()
+    drum = mk.material("PoleDrum", (0.45, 0.3, 0.15))
+    band = mk.material("PoleBand", P["darkmetal"])
+    parts = [mk.part("cylinder", (0, 0, 0), (1.0, 1.0, 0.96), mat=drum, segments=16, smooth=True)]
+    for z in (-0.35, 0.35):
+        parts.append(mk.part("cylinder", (0, 0, z), (1.02, 1.02, 0.08), mat=band, segments=16))
+    parts.append(mk.part("cylinder", (0, 0, 0.48), (0.9, 0.9, 0.04), mat=band, segments=16))
+    mk.join(parts, "Pole")
+    mk.export("Pole")
+
+
 battery()
 key()
 keycard()
@@ -317,4 +347,6 @@ flower()
 carriage()
 wheelset()
 vase()
+thorns()
+pole()
 bpy.ops.wm.read_factory_settings(use_empty=True)

@@ -446,6 +446,8 @@ TEST(MeshAssets, ShippedPropsFillThePrimitiveTheyReplaceAndTheRotorsSpin) {
         {"Carriage", {0.5f, 0.5f, 0.5f}},
         {"Wheelset", {0.5f, 1, 0.5f}},
         {"Vase", {0.5f, 1, 0.5f}},
+        {"Thorns", {0.5f, 0.5f, 0.5f}},
+        {"Pole", {0.5f, 0.5f, 0.5f}},
     };
     AssetDatabase& db = AssetDatabase::Get();
     const std::string oldRoot = db.root();
