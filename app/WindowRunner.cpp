@@ -20,6 +20,7 @@
 #include "engine/platform/WindowBackend.h"
 #include "engine/platform/WindowInput.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/gl/FrameFence.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
@@ -92,6 +93,7 @@ int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
     std::vector<eng::InputEvent> input;
     auto last = Clock::now();
     bool altHeld = false;
+    eng::gl::FrameFence fence;
     for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
         events.clear();
         if (!win.PollEvents(events) || game.wantsToQuit()) break;
@@ -143,11 +145,16 @@ int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
         }
         if (script && o.autoplay && script->finished()) break;
 
+        // Never more than one frame queued behind the one being drawn: a
+        // software renderer otherwise falls ever further behind, holding each
+        // queued frame's memory, and stalls for seconds when it catches up.
+        if (!fence.Wait()) eng::Log::Warning("the previous frame took over a second to draw");
         renderer.RenderWorld(world, ViewOf(world), width, height);
         renderer.BeginOverlay(width, height);
         renderer.DrawUi(eng::BuildUiDrawList(world));
         if (services) overlay.Draw(renderer, *services, width, height);
         win.Present(world.clock().frameCount);
+        fence.Mark();
         // A screenshot asked for and not written fails the run that wanted it.
         if (win.failedScreenshots() > 0) return 1;
 
