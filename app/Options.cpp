@@ -75,6 +75,8 @@ std::string Usage() {
            "  --safe-insets L,B,R,T  keep the HUD clear of a phone's notch and bars: insets in pixels from the\n"
            "                         left, bottom, right and top edges (default none)\n"
            "  --no-vsync             do not wait for the screen's refresh (vsync is on by default)\n"
+           "  --render-scale S       draw the 3D view at S (0.25-1) of the window's size and stretch it\n"
+           "                         (the interface stays sharp); without it the settings' choice holds\n"
            "  --version              print the game's version\n"
            "  --help                 this text\n"
            "keys: the window reads them from keys.txt in the data directory (written with the defaults)\n"
@@ -154,6 +156,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.contentDirGiven = true;
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
+        } else if (a == "--render-scale") {
+            char* end = nullptr;
+            const float scale = value(v) ? std::strtof(v.c_str(), &end) : 0.0f;
+            if (v.empty() || !end || *end != '\0' || !(scale >= 0.25f && scale <= 1.0f)) {
+                if (error.empty()) error = "--render-scale needs a number from 0.25 to 1";
+                return std::nullopt;
+            }
+            o.renderScale = scale;
         } else if (a == "--size") {
             if (!value(o.size)) return std::nullopt;
         } else if (a == "--safe-insets") {

@@ -31,6 +31,7 @@ struct Options {
     std::vector<Screenshot> screenshots;  // taken by the window as it presents
     std::string size = "1280x720";
     std::array<float, 4> safeInsets{};  // left, bottom, right, top, in pixels
+    float renderScale = 0;              // --render-scale; 0: the settings' choice
     // Every services flag as given (--offline, --no-fill, --ads-off, --remote,
     // --ad-load-delay, --viewer, --consent, --sdk), checked here and handed to the
     // services' settings at boot, which own their meaning.

@@ -24,6 +24,7 @@
 #include "engine/services/Services.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
+#include "game/storage/FrameSettings.h"
 
 namespace app {
 namespace {
@@ -149,6 +150,7 @@ int RunWindowed(GameApp& game, eng::ScriptPlayer* script) {
         // software renderer otherwise falls ever further behind, holding each
         // queued frame's memory, and stalls for seconds when it catches up.
         if (!fence.Wait()) eng::Log::Warning("the previous frame took over a second to draw");
+        renderer.SetRenderScale(o.renderScale > 0 ? o.renderScale : game::RenderScaleSetting());
         renderer.RenderWorld(world, ViewOf(world), width, height);
         renderer.BeginOverlay(width, height);
         renderer.DrawUi(eng::BuildUiDrawList(world));

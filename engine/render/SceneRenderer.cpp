@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <unordered_map>
 
@@ -10,8 +11,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightCulling.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticlePass.h"
@@ -37,7 +40,7 @@ struct MeshDraw {
     const gl::GpuMesh* mesh;
     Matrix4x4 model;
     gl::SurfaceParams surface;
-    float distance;
+    float distance;       // from the eye to the nearest point of the mesh's bounds
     int firstJoint = -1;  // skinned: its joint matrices in the frame's joint list
     int jointCount = 0;
 };
@@ -88,8 +91,11 @@ struct SceneRenderer::Impl {
     std::set<std::string> warned;
     std::vector<MeshDraw> opaque, transparent;
     std::vector<Matrix4x4> joints, poseScratch, jointScratch;  // this frame's skinned poses
+    std::vector<LampReach> lampReach;                          // this frame's lamps, as the scene lists them
+    Vector3 frameEye;                                          // this frame's
     RenderStats stats;
     int overlayWidth = 1, overlayHeight = 1;
+    float renderScale = 1.0f;
     bool ready = false;
 
     void WarnOnce(const std::string& text) {
@@ -204,10 +210,16 @@ gl::SurfaceParams SceneRenderer::Impl::Surface(const Material* m, const ModelMat
 }
 
 void SceneRenderer::Impl::Queue(MeshDraw draw) {
+    WorldBox bounds = BoxAround(draw.model, draw.mesh->boundsMin(), draw.mesh->boundsMax());
+    // A skinned mesh's limbs swing out of its resting pose's box.
+    if (draw.firstJoint >= 0) bounds.extents = bounds.extents * 1.5f;
+    draw.distance = bounds.DistanceTo(frameEye);
+    draw.surface.lightCount = LampsReaching(lampReach, bounds, gl::SceneParams::kMaxPointLights, draw.surface.lights);
     if (draw.surface.color.a < 0.999f) {
         draw.surface.depthWrite = false;
         transparent.push_back(draw);
     } else {
+        draw.surface.blend = draw.surface.texture && draw.surface.texture->translucent();
         opaque.push_back(draw);
     }
 }
@@ -301,11 +313,13 @@ void SceneRenderer::Impl::AddSprite(SpriteRenderer& r, Vector3 eye) {
     s.unlit = true;
     s.twoSided = true;
     s.depthWrite = false;
+    s.lightCount = 0;
     const Matrix4x4 model = r.transform()->localToWorldMatrix() * Matrix4x4::TRS({}, Quaternion::identity(), scale);
     transparent.push_back({mesh, model, s, Vector3::Distance(eye, r.transform()->position())});
 }
 
 void SceneRenderer::Impl::Collect(World& world, Vector3 eye) {
+    frameEye = eye;
     opaque.clear();
     transparent.clear();
     joints.clear();
@@ -321,9 +335,8 @@ void SceneRenderer::Impl::Collect(World& world, Vector3 eye) {
         }
     }
     std::erase_if(sliced, [](const auto& entry) { return !entry.second->used; });
-    // See-through surfaces last, far to near, so what lies behind them is already drawn.
-    std::stable_sort(transparent.begin(), transparent.end(),
-                     [](const MeshDraw& a, const MeshDraw& b) { return a.distance > b.distance; });
+    OrderSolidDraws(opaque);
+    OrderSeeThroughDraws(transparent);
 }
 
 SceneRenderer::SceneRenderer() : impl_(std::make_unique<Impl>()) {}
@@ -338,13 +351,25 @@ bool SceneRenderer::Init(std::string* error) {
 
 const RenderStats& SceneRenderer::stats() const { return impl_->stats; }
 
+void SceneRenderer::SetRenderScale(float scale) {
+    impl_->renderScale = std::isfinite(scale) ? std::clamp(scale, kMinRenderScale, 1.0f) : 1.0f;
+}
+float SceneRenderer::renderScale() const { return impl_->renderScale; }
+
 void SceneRenderer::RenderWorld(World& world, const CameraView& view, int width, int height) {
     Impl& d = *impl_;
     d.stats = {};
     if (!d.ready || width <= 0 || height <= 0) return;
     float filterStrength = 1.0f;
-    const bool filtered = ScreenFilter::AnyActive(world, &filterStrength) && d.sceneTarget.Ensure(width, height);
-    if (filtered) {
+    const bool wantFilter = ScreenFilter::AnyActive(world, &filterStrength);
+    // Fewer pixels shaded is the surest saving in a software renderer: the
+    // scene goes to its own target at the scale and is stretched to the window.
+    const int sceneWidth = std::max(1, int(std::lround(float(width) * d.renderScale)));
+    const int sceneHeight = std::max(1, int(std::lround(float(height) * d.renderScale)));
+    const bool scaled = sceneWidth != width || sceneHeight != height;
+    const bool offscreen = (wantFilter || scaled) && d.sceneTarget.Ensure(sceneWidth, sceneHeight);
+    const bool filtered = wantFilter && offscreen;
+    if (offscreen) {
         d.sceneTarget.Bind();
     } else {
         gl::Framebuffer::BindDefault(width, height);
@@ -364,18 +389,22 @@ void SceneRenderer::RenderWorld(World& world, const CameraView& view, int width,
         scene.lightIntensity = 0;
     }
     if (auto* reg = world.FindSystem<RenderRegistry>()) {
-        // Lamps nearest the eye matter most; the rest are left out.
+        // Lamps nearest the eye matter most; the rest are left out. Of those,
+        // each mesh is lit only by the ones whose light reaches it.
         for (const Light* l : reg->lights)
             if (l->type != LightType::Directional)
                 scene.pointLights.push_back({l->transform()->position(), l->color, l->intensity, l->range});
         std::stable_sort(scene.pointLights.begin(), scene.pointLights.end(), [&](const auto& a, const auto& b) {
             return Vector3::Distance(a.position, view.position) < Vector3::Distance(b.position, view.position);
         });
+        if (scene.pointLights.size() > size_t(gl::SceneParams::kMaxPointLights))
+            scene.pointLights.resize(size_t(gl::SceneParams::kMaxPointLights));
     }
+    d.lampReach.clear();
+    for (const gl::PointLight& l : scene.pointLights) d.lampReach.push_back({l.position, std::max(l.range, 1e-3f)});
     const Matrix4x4 viewMatrix = Matrix4x4::TRS(view.position, view.rotation, Vector3::one()).inverse();
-    scene.viewProjection =
-        Matrix4x4::Perspective(view.fieldOfView, float(width) / float(height), view.nearClip, view.farClip) *
-        viewMatrix;
+    const float aspect = offscreen ? float(sceneWidth) / float(sceneHeight) : float(width) / float(height);
+    scene.viewProjection = Matrix4x4::Perspective(view.fieldOfView, aspect, view.nearClip, view.farClip) * viewMatrix;
     scene.cameraPosition = view.position;
 
     // Far away everything sinks into the fog, so the background is the fog itself.
@@ -392,7 +421,10 @@ void SceneRenderer::RenderWorld(World& world, const CameraView& view, int width,
 
     if (filtered) {
         gl::Framebuffer::BindDefault(width, height);
-        d.device.DrawScreenFilter(d.sceneTarget, float(world.clock().unscaledTime), filterStrength);
+        d.device.DrawScreenFilter(d.sceneTarget, Vector2{float(width), float(height)},
+                                  float(world.clock().unscaledTime), filterStrength);
+    } else if (offscreen) {
+        d.sceneTarget.BlitToDefault(width, height);
     }
 }
 

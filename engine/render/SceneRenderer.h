@@ -60,6 +60,12 @@ public:
     bool Init(std::string* error = nullptr);
 
     void RenderWorld(World& world, const CameraView& view, int width, int height);
+    // The 3D view is drawn at this fraction of the window's size in each
+    // direction and stretched to fill it; the overlay stays at full size.
+    // Clamped to kMinRenderScale..1.
+    static constexpr float kMinRenderScale = 0.25f;
+    void SetRenderScale(float scale);
+    float renderScale() const;
 
     void BeginOverlay(int width, int height);
     void DrawImage(const Rect& rect, const Sprite* sprite, Color color, const ImageOptions& options = {});

@@ -2,7 +2,7 @@
 
 #include "engine/ui/FixedTouchField.h"
 #include "game/player/SetCamControl.h"
-#include "game/storage/LookSensitivity.h"
+#include "game/storage/FrameSettings.h"
 #include "game/ui/GamePlayUI.h"
 #include "game/ui/UIManager.h"
 

@@ -64,6 +64,8 @@ struct Prefs {
     static constexpr FloatPref SAVEVOLUMEMUSIC{"Save_VolumeMusic"};
     // The slider's range is content; anything past 10 is no setting anyone chose.
     static constexpr FloatPref SAVESENDITIVITY{"Save_Sensitivity", 0.0f, 10.0f};
+    // The 3D view's drawing scale from the settings; 0 (never set) is the default scale.
+    static constexpr FloatPref SAVE_RENDER_SCALE{"Save_RenderScale"};
     static constexpr IntPref FIRSTGAME{"First_Game"};
     static constexpr IntPref FB_CLICK_KEY_TUTORIALS{"CLICK_KEY_TUTORIALS"};
     static constexpr IntPref FB_PICKUP_BATTERY_1{"PICK_UP_BATTERY_1"};

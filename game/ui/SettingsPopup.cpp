@@ -3,7 +3,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Slider.h"
 #include "game/audio/AudioManager.h"
-#include "game/storage/LookSensitivity.h"
+#include "game/storage/FrameSettings.h"
 #include "game/storage/Prefs.h"
 #include "game/ui/ScreenSteps.h"
 
@@ -27,15 +27,16 @@ void SettingsPopup::OnEnable() {
     SetActive(objSound, soundOn);
     checkOnSound = !soundOn;
     if (Slider* s = sliderSensitivity.get()) s->SetValue(Prefs::SAVESENDITIVITY);
+    if (Slider* s = sliderRenderScale.get()) s->SetValue(RenderScaleSetting());
 }
 
 void SettingsPopup::Update() {
     // The look takes a written value on its next frame, so a drag takes effect
     // at once. Only a change is written: every write is a committed transaction.
-    Slider* s = sliderSensitivity.get();
-    if (!s) return;
-    const float v = s->value();
-    if (LookSensitivity() != v) Prefs::SAVESENDITIVITY = v;
+    if (Slider* s = sliderSensitivity.get(); s && LookSensitivity() != s->value()) Prefs::SAVESENDITIVITY = s->value();
+    // The window draws the next frame at the new scale.
+    if (Slider* s = sliderRenderScale.get(); s && RenderScaleSetting() != s->value())
+        Prefs::SAVE_RENDER_SCALE = s->value();
 }
 
 void SettingsPopup::SettingsMusic() {
@@ -68,6 +69,7 @@ void RegisterSettingsPopup(eng::Registry& r) {
     r.Component<SettingsPopup>("SettingsPopup")
         .Base<UIControl>()
         .Field("sliderSensitivity", &SettingsPopup::sliderSensitivity)
+        .Field("sliderRenderScale", &SettingsPopup::sliderRenderScale)
         .Field("objMusic", &SettingsPopup::objMusic)
         .Field("objSound", &SettingsPopup::objSound)
         .Field("checkOnMusic", &SettingsPopup::checkOnMusic)

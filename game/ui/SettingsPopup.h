@@ -1,6 +1,6 @@
 #pragma once
-// Music and sound toggles and the look sensitivity, all kept in the progress
-// keys.
+// Music and sound toggles, the look sensitivity and the 3D view's detail (its
+// drawing scale), all kept in the progress keys.
 #include "game/ui/UIControl.h"
 
 namespace eng {
@@ -12,6 +12,7 @@ namespace game {
 class SettingsPopup : public UIControl {
 public:
     Ref<Slider> sliderSensitivity;
+    Ref<Slider> sliderRenderScale;  // the 3D view's detail: its drawing scale
     Ref<GameObject> objMusic;
     Ref<GameObject> objSound;
     bool checkOnMusic = false;  // true while music is muted

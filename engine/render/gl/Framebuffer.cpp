@@ -53,6 +53,13 @@ void Framebuffer::BindDefault(int width, int height) {
     glViewport(0, 0, width, height);
 }
 
+void Framebuffer::BlitToDefault(int width, int height) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    BindDefault(width, height);
+}
+
 void Framebuffer::BindColor(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, color_);

@@ -17,6 +17,9 @@ public:
     void Bind() const;
     static void BindDefault(int width, int height);
     void BindColor(int unit) const;
+    // Stretches the colour over the whole window's back buffer (smoothly, for
+    // a scene drawn at a reduced scale) and leaves the window's buffer bound.
+    void BlitToDefault(int width, int height) const;
 
     int width() const { return width_; }
     int height() const { return height_; }

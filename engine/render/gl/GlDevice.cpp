@@ -70,6 +70,44 @@ struct GlDevice::Impl {
     };
     std::unordered_map<const FontAtlas*, FontCopy> fonts;
     std::vector<OverlayVertex> scratch;
+    std::vector<PointLight> lamps;  // this scene's
+    // The lamps each mesh program holds now: neighbouring draws mostly share them.
+    struct BoundLamps {
+        int which[SceneParams::kMaxPointLights] = {};
+        int count = -1;
+    };
+    BoundLamps litLamps, skinnedLamps;
+
+    void BindLamps(ShaderProgram& p, BoundLamps& bound, const SurfaceParams& s) {
+        static const int kFirst[SceneParams::kMaxPointLights] = {0, 1, 2, 3};
+        const int* which = s.lightCount < 0 ? kFirst : s.lights;
+        int count = s.lightCount < 0 ? int(lamps.size()) : s.lightCount;
+        count = s.unlit ? 0 : std::clamp(count, 0, SceneParams::kMaxPointLights);
+        if (count == bound.count && std::equal(which, which + count, bound.which)) return;
+        float pos[3 * SceneParams::kMaxPointLights] = {}, col[3 * SceneParams::kMaxPointLights] = {},
+                      range[SceneParams::kMaxPointLights] = {};
+        int n = 0;
+        for (int i = 0; i < count; ++i) {
+            if (which[i] < 0 || size_t(which[i]) >= lamps.size()) continue;
+            const PointLight& l = lamps[size_t(which[i])];
+            pos[n * 3] = l.position.x;
+            pos[n * 3 + 1] = l.position.y;
+            pos[n * 3 + 2] = l.position.z;
+            col[n * 3] = l.color.r * l.intensity;
+            col[n * 3 + 1] = l.color.g * l.intensity;
+            col[n * 3 + 2] = l.color.b * l.intensity;
+            range[n] = std::max(l.range, 1e-3f);
+            ++n;
+        }
+        p.Set("uPointCount", n);
+        if (n > 0) {
+            p.SetArray3("uPointPos", pos, SceneParams::kMaxPointLights);
+            p.SetArray3("uPointColor", col, SceneParams::kMaxPointLights);
+            p.SetArray("uPointRange", range, SceneParams::kMaxPointLights);
+        }
+        std::copy(which, which + count, bound.which);
+        bound.count = count;
+    }
 
     void EnsureQuadIndices(size_t quads) {
         if (quads <= overlayQuadCapacity) return;
@@ -161,23 +199,6 @@ void SetSceneUniforms(ShaderProgram& p, const SceneParams& s) {
     p.SetRgb("uFogColor", s.fogColor);
     p.Set("uFogDensity", s.fogDensity);
     p.Set("uMainTex", 0);
-    float pos[3 * SceneParams::kMaxPointLights] = {}, col[3 * SceneParams::kMaxPointLights] = {},
-                  range[SceneParams::kMaxPointLights] = {};
-    const int n = std::min<int>(int(s.pointLights.size()), SceneParams::kMaxPointLights);
-    for (int i = 0; i < n; ++i) {
-        const PointLight& l = s.pointLights[size_t(i)];
-        pos[i * 3] = l.position.x;
-        pos[i * 3 + 1] = l.position.y;
-        pos[i * 3 + 2] = l.position.z;
-        col[i * 3] = l.color.r * l.intensity;
-        col[i * 3 + 1] = l.color.g * l.intensity;
-        col[i * 3 + 2] = l.color.b * l.intensity;
-        range[i] = std::max(l.range, 1e-3f);
-    }
-    p.Set("uPointCount", n);
-    p.SetArray3("uPointPos", pos, SceneParams::kMaxPointLights);
-    p.SetArray3("uPointColor", col, SceneParams::kMaxPointLights);
-    p.SetArray("uPointRange", range, SceneParams::kMaxPointLights);
 }
 
 void SetSurfaceUniforms(ShaderProgram& p, const Matrix4x4& model, const SurfaceParams& s) {
@@ -198,6 +219,11 @@ void SetSurfaceUniforms(ShaderProgram& p, const Matrix4x4& model, const SurfaceP
         glEnable(GL_CULL_FACE);
     }
     glDepthMask(s.depthWrite ? GL_TRUE : GL_FALSE);
+    if (s.blend) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
 }
 
 }  // namespace
@@ -215,6 +241,9 @@ void GlDevice::BeginScene(const SceneParams& s) {
     SetSceneUniforms(impl_->lit, s);
     impl_->sceneProgram = &impl_->lit;
     impl_->lastJoints = nullptr;  // the frame's joint list may have moved
+    impl_->lamps = s.pointLights;
+    impl_->litLamps = {};
+    impl_->skinnedLamps = {};
 }
 
 void GlDevice::DrawMesh(const GpuMesh& mesh, const Matrix4x4& model, const SurfaceParams& s) {
@@ -224,6 +253,7 @@ void GlDevice::DrawMesh(const GpuMesh& mesh, const Matrix4x4& model, const Surfa
         impl_->sceneProgram = &p;
     }
     SetSurfaceUniforms(p, model, s);
+    impl_->BindLamps(p, impl_->litLamps, s);
     (s.texture && s.texture->valid() ? *s.texture : impl_->white).Bind(0);
     mesh.Draw();
 }
@@ -236,6 +266,7 @@ void GlDevice::DrawSkinnedMesh(const GpuMesh& mesh, const Matrix4x4& model, cons
         impl_->sceneProgram = &p;
     }
     SetSurfaceUniforms(p, model, s);
+    impl_->BindLamps(p, impl_->skinnedLamps, s);
     // A model's parts come one after another with the same joints: send them once.
     if (joints != impl_->lastJoints || jointCount != impl_->lastJointCount) {
         p.SetMatrices("uJoints", joints, std::min(jointCount, 32));
@@ -310,14 +341,14 @@ void GlDevice::DrawGlyphs(const FontAtlas& font, const std::vector<GlyphQuad>& g
     d.DrawOverlayVertices(d.scratch);
 }
 
-void GlDevice::DrawScreenFilter(const Framebuffer& source, float time, float strength) {
+void GlDevice::DrawScreenFilter(const Framebuffer& source, Vector2 outputSize, float time, float strength) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     ShaderProgram& p = impl_->filter;
     p.Use();
     p.Set("uScene", 0);
-    p.Set("uResolution", Vector2{float(source.width()), float(source.height())});
+    p.Set("uResolution", outputSize);
     p.Set("uTime", time);
     p.Set("uStrength", strength);
     source.BindColor(0);

@@ -25,7 +25,7 @@ struct PointLight {
 };
 
 struct SceneParams {
-    static constexpr int kMaxPointLights = 4;
+    static constexpr int kMaxPointLights = 4;  // per draw
     Matrix4x4 viewProjection;
     Vector3 cameraPosition;
     Vector3 lightDirection{0, -1, 0};  // the way the light travels
@@ -34,7 +34,7 @@ struct SceneParams {
     Color ambient{0.2f, 0.2f, 0.2f, 1};
     Color fogColor = Color::black();
     float fogDensity = 0;
-    std::vector<PointLight> pointLights;  // the first kMaxPointLights are used
+    std::vector<PointLight> pointLights;  // every lamp; each draw names the ones that reach it
 };
 
 struct SurfaceParams {
@@ -48,6 +48,13 @@ struct SurfaceParams {
     bool unlit = false;      // sprites: texture times colour, still fogged
     bool twoSided = false;   // no back-face culling
     bool depthWrite = true;  // off for see-through surfaces drawn after the solid ones
+    // Off for a surface that cannot show what lies behind it (opaque colour and
+    // texture): blending reads back every pixel it writes.
+    bool blend = true;
+    // Indices into the scene's point lights that light this surface; with
+    // lightCount -1 the first kMaxPointLights of the scene do.
+    int lights[SceneParams::kMaxPointLights] = {};
+    int lightCount = -1;
 };
 
 // Origins follow the editor's numbering for each method:
@@ -91,8 +98,10 @@ public:
     void DrawQuad(const OverlayQuad& quad);
     void DrawGlyphs(const FontAtlas& font, const std::vector<GlyphQuad>& glyphs, Color color);
 
-    // Draws `source` over the bound target through the television filter.
-    void DrawScreenFilter(const Framebuffer& source, float time, float strength = 1.0f);
+    // Draws `source` over the bound target (of `outputSize` pixels) through the
+    // television filter; its lines and grain follow the output's pixels, so a
+    // scene drawn at a reduced scale looks through the same screen.
+    void DrawScreenFilter(const Framebuffer& source, Vector2 outputSize, float time, float strength = 1.0f);
 
     const GlTexture& whiteTexture() const;
 

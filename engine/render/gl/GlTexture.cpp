@@ -8,12 +8,14 @@ namespace eng::gl {
 
 GlTexture::~GlTexture() { Release(); }
 
-GlTexture::GlTexture(GlTexture&& o) noexcept : id_(std::exchange(o.id_, 0)), width_(o.width_), height_(o.height_) {}
+GlTexture::GlTexture(GlTexture&& o) noexcept
+    : id_(std::exchange(o.id_, 0)), translucent_(o.translucent_), width_(o.width_), height_(o.height_) {}
 
 GlTexture& GlTexture::operator=(GlTexture&& o) noexcept {
     if (this != &o) {
         Release();
         id_ = std::exchange(o.id_, 0);
+        translucent_ = o.translucent_;
         width_ = o.width_;
         height_ = o.height_;
     }
@@ -31,6 +33,12 @@ void GlTexture::Upload(const PixelImage& image, bool repeat, bool smooth) {
     FlipRows(flipped);
     width_ = image.width;
     height_ = image.height;
+    translucent_ = false;
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] != 255) {
+            translucent_ = true;
+            break;
+        }
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.rgba.data());
@@ -46,6 +54,7 @@ void GlTexture::UploadAlpha(int width, int height, const unsigned char* pixels) 
     if (!id_) glGenTextures(1, &id_);
     width_ = width;
     height_ = height;
+    translucent_ = true;
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);

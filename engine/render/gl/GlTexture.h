@@ -27,10 +27,13 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool valid() const { return id_ != 0; }
+    // Some texel is not fully opaque: surfaces showing it must blend.
+    bool translucent() const { return translucent_; }
 
 private:
     void Release();
     unsigned id_ = 0;
+    bool translucent_ = false;
     int width_ = 0;
     int height_ = 0;
 };

@@ -48,6 +48,8 @@ void GpuMesh::Upload(const MeshData& data) {
     }
     glBindVertexArray(0);
     indexCount_ = int(data.indices.size());
+    boundsMin_ = data.boundsMin();
+    boundsMax_ = data.boundsMax();
 }
 
 void GpuMesh::Draw() const {

@@ -52,11 +52,13 @@ void main() {
 }
 )";
 
-// Lambert from one directional light, up to four point lights (lamps) and
-// flat ambient; emission is added
-// unlit. The inner glow brightens the whole surface a little and its rim
-// (where it turns away from the eye) strongly, so a highlighted item reads
-// even in a dark room. Fog is exponential in eye distance.
+// Lambert from one directional light, the point lights (lamps) that reach this
+// mesh (the renderer picks at most four per draw, most draws get none) and
+// flat ambient; emission is added unlit. The inner glow brightens the whole
+// surface a little and its rim (where it turns away from the eye) strongly, so
+// a highlighted item reads even in a dark room. Fog is exponential in eye
+// distance, per pixel: fog computed per vertex would be wrong on walls made of
+// a few large faces, whose nearest point to the eye is often mid-face.
 const char* const kLitFragment = R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
@@ -67,7 +69,6 @@ uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uEmission;
-uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform float uInnerGlow;
@@ -77,27 +78,32 @@ uniform int uPointCount;
 uniform vec3 uPointPos[4];
 uniform vec3 uPointColor[4];
 uniform float uPointRange[4];
+uniform vec3 uCameraPos;
 out vec4 fragColor;
 void main() {
     vec4 albedo = texture(uMainTex, vUv) * uColor;
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    float diffuse = max(dot(n, -uLightDir), 0.0);
-    vec3 light = uAmbient + uLightColor * diffuse;
-    for (int i = 0; i < 4; ++i) {
-        if (i >= uPointCount) break;
-        vec3 toLight = uPointPos[i] - vWorldPos;
-        float d = length(toLight);
-        float fall = clamp(1.0 - (d * d) / (uPointRange[i] * uPointRange[i]), 0.0, 1.0);
-        light += uPointColor[i] * max(dot(n, toLight / max(d, 1e-4)), 0.0) * fall * fall;
-    }
-    if (uUnlit == 1) light = vec3(1.0);
-    vec3 color = albedo.rgb * light + uEmission;
     vec3 toEye = uCameraPos - vWorldPos;
     float dist = length(toEye);
-    float facing = max(dot(n, toEye / max(dist, 1e-4)), 0.0);
-    float rim = pow(1.0 - facing, 2.0);
-    color += uGlowColor * uInnerGlow * (0.2 + rim);
+    vec3 color = albedo.rgb + uEmission;
+    if (uUnlit == 0 || uInnerGlow > 0.0) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        if (uUnlit == 0) {
+            vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+            for (int i = 0; i < uPointCount; ++i) {
+                vec3 toLight = uPointPos[i] - vWorldPos;
+                float d = length(toLight);
+                float fall = clamp(1.0 - (d * d) / (uPointRange[i] * uPointRange[i]), 0.0, 1.0);
+                light += uPointColor[i] * max(dot(n, toLight / max(d, 1e-4)), 0.0) * fall * fall;
+            }
+            color = albedo.rgb * light + uEmission;
+        }
+        if (uInnerGlow > 0.0) {
+            float facing = max(dot(n, toEye / max(dist, 1e-4)), 0.0);
+            float rim = (1.0 - facing) * (1.0 - facing);
+            color += uGlowColor * uInnerGlow * (0.2 + rim);
+        }
+    }
     float fog = clamp(exp(-uFogDensity * dist), 0.0, 1.0);
     fragColor = vec4(mix(uFogColor, color, fog), albedo.a);
 }

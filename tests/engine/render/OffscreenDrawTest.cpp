@@ -212,7 +212,7 @@ TEST_F(OffscreenDraw, ScreenFilterAltersTheFrameButKeepsItRecognisable) {
     target.Bind();
     PixelImage plain = DrawCube(Scene(), Red());
     Framebuffer::BindDefault(kW, kH);
-    device_.DrawScreenFilter(target, 1.5f);
+    device_.DrawScreenFilter(target, Vector2{float(kW), float(kH)}, 1.5f);
     PixelImage filtered = ReadPixels(kW, kH, true);
     size_t changed = 0;
     for (size_t i = 0; i < plain.rgba.size(); i += 4)

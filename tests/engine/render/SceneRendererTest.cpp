@@ -245,6 +245,57 @@ TEST_F(SceneRendering, LampsLightNearbySurfacesInTheirColour) {
     EXPECT_LT(Centre(Frame())[0], 10);
 }
 
+// Several lamps, each reaching one cube of a row: every cube takes its own
+// lamp's colour and none another's (a lamp left out of a mesh it reaches, or
+// handed to a mesh with another's colour, shows at once).
+TEST_F(SceneRendering, EachMeshIsLitByTheLampsThatReachIt) {
+    sun_->intensity = 0;
+    settings_->ambientLight = Color::black();
+    view_.position = {0, 0, -6};
+    const Color colours[3] = {Color::red(), Color::green(), Color::blue()};
+    for (int i = 0; i < 3; ++i) {
+        const float x = float(i - 1) * 1.8f;
+        Cube({x, 0, 0}, Solid("Grey", Color::white()))->transform()->SetRotation(Quaternion::identity());
+        GameObject* lampObj = world_.CreateGameObject("Lamp");
+        lampObj->transform()->SetPosition({x, 0, -1.2f});
+        auto* lamp = lampObj->AddComponent<Light>();
+        lamp->type = LightType::Point;
+        lamp->color = colours[i];
+        lamp->range = 1.3f;
+    }
+    PixelImage img = Frame();
+    const int xs[3] = {kW / 2 - 58, kW / 2, kW / 2 + 58};
+    for (int i = 0; i < 3; ++i) {
+        const uint8_t* p = PixelFromBottom(img, xs[i], kH / 2);
+        for (int c = 0; c < 3; ++c) {
+            if (c == i) EXPECT_GT(p[c], 40) << "cube " << i << " lit by its lamp";
+            else EXPECT_LT(p[c], 8) << "cube " << i << " not lit by lamp " << c;
+        }
+    }
+}
+
+// Drawn at a reduced scale the view is stretched over the whole window, the
+// same shape in the same place, and the overlay is still drawn at full size.
+TEST_F(SceneRendering, AReducedRenderScaleFillsTheWindowWithTheSameView) {
+    Cube({0, 0, 0}, Solid("Red", Color::red()));
+    Cube({2.2f, 1.4f, 1}, Solid("Green", Color::green()));
+    PixelImage full = Frame();
+    renderer_.SetRenderScale(0.5f);
+    EXPECT_EQ(renderer_.renderScale(), 0.5f);
+    PixelImage half = Frame();
+    size_t differ = 0;
+    for (size_t i = 0; i < full.rgba.size(); i += 4)
+        differ += std::abs(int(full.rgba[i]) - int(half.rgba[i])) > 60 ||
+                  std::abs(int(full.rgba[i + 1]) - int(half.rgba[i + 1])) > 60;
+    // Only the edges soften: far less than a hundredth of the picture changes much.
+    EXPECT_LT(differ, full.rgba.size() / 4 / 100);
+    EXPECT_GT(Centre(half)[0], 100);
+    renderer_.SetRenderScale(0.0f);
+    EXPECT_EQ(renderer_.renderScale(), SceneRenderer::kMinRenderScale);
+    renderer_.SetRenderScale(1.0f);
+    EXPECT_EQ(Frame().rgba, full.rgba);
+}
+
 TEST_F(SceneRendering, HighlightOnAParentMakesTheChildGlow) {
     GameObject* item = world_.CreateGameObject("Item");
     auto* glow = item->AddComponent<HighlightEffect>();

@@ -7,7 +7,7 @@
 #include "../DataDir.h"
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
-#include "game/storage/LookSensitivity.h"
+#include "game/storage/FrameSettings.h"
 #include "game/storage/Prefs.h"
 #include "game/storage/SaveStatus.h"
 
