@@ -365,10 +365,17 @@ def lift():
     return {
         "template": "Lift", "id": "s3Lift", "name": "Lift", "position": [8, 0, 74], "rotation": [0, -90, 0],
         "overrides": {
+            # Walls and a roof that ride down with it, open on the side the player walks in
+            # (the cabin's -x); a lamp of its own, as the hall's alarms go dark when it starts.
             "Cabin": {"components": [
                 {"type": "TweenAnimation", "animationType": "LocalMove", "endValueV3": [0, 0.08, 0], "isRelative": True,
                  "duration": 1.5, "loops": -1, "loopType": "Yoyo", "easeType": "InOutSine"},
-                {"type": "TweenVisualManager"}]},
+                {"type": "TweenVisualManager"}],
+                "children": [block("BackWall", (1.45, 0, -1.5), (1.55, 2.8, 1.5), materials=["RustyMetal"]),
+                             block("SideWallA", (-1.5, 0, -1.55), (1.55, 2.8, -1.45), materials=["RustyMetal"]),
+                             block("SideWallB", (-1.5, 0, 1.45), (1.55, 2.8, 1.55), materials=["RustyMetal"]),
+                             block("Roof", (-1.5, 2.8, -1.55), (1.55, 2.9, 1.55), materials=["RustyMetal"]),
+                             lamp("CabinLamp", (0, 2.8, 0), intensity=1.4, rng=6)]},
             "Cabin/Floor": {"components": mat(["RustyMetal"])},
             "Cabin/Lever": {"position": [1.4, 2.1, 0], "components": mat(["RustyMetal", "Indicator"])},
             # At eye height, so the centre of the view finds it on walking in.
