@@ -348,6 +348,38 @@ TEST(StagePlaythrough, AThornHallDeathRevivesAtTheThornDoorWithTheHallReset) {
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: LOSE_LEVEL_004"), 2);
 }
 
+// Home from the pause popup in the thorn hall's doorway (the pump room solved,
+// the thorn door's retry point taken) and Continue: stage 3 is rebuilt from its
+// landing, every puzzle fresh (the tubes whole, the pump room dark, the lock
+// panel and the dial dead), the drone's buttons shown and the stage's play
+// event sent again, with no revive.
+TEST(StagePlaythrough, HomeAndContinueInStageThreeRebuildTheStageFromItsLanding) {
+    std::ifstream shipped(std::string(GAME_SOURCE_DIR) + "/content/scripts/stage3.txt");
+    const std::string whole((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const size_t cut = whole.find("# The thorn hall:");
+    ASSERT_NE(cut, std::string::npos);
+    const fs::path script = fs::temp_directory_path() / ("stage3-continue-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(script) << whole.substr(0, cut)
+                          << "assert inactive Map1/Stage3/R1PumpRoom/TubeA/Tube\n"
+                             "wait 0.6s\ntap BtnPause\nwait 0.5s\ntap BtnHome\n"
+                             "wait active HomeUI 10s\nwait 0.5s\ntap BtnContinue\nwait active GamePlay 5s\nwait 1s\n"
+                             "assert near Player 300 0 -28 0.3\n"
+                             "assert active Map1/Stage3/R1PumpRoom/TubeA/Tube\n"
+                             "assert active Map1/Stage3/R1PumpRoom/TubeB/Tube\n"
+                             "assert inactive Map1/Stage3/R1PumpRoom/PumpLights\n"
+                             "assert active Map1/Stage3/PassageAndVault/Hammer\n"
+                             "assert active BtnChangeCamDrone\n";
+    const GameRun run = RunGame("stage3-continue", "--autoplay --stage 3 --script '" + script.string() + "'");
+    fs::remove(script);
+    ASSERT_EQ(run.exitCode, 0) << Tail(run);
+    const std::vector<std::string> trail = Trail(run);
+    EXPECT_TRUE(InOrder(trail, {"analytics: PLAY_LEVEL_004", "sound: OpenDoorNotKey", "screen: show HomeUI",
+                                "screen: show GamePlayUI", "analytics: PLAY_LEVEL_004"}));
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: PLAY_LEVEL_004"), 2);
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: CHECK_REVIVE 1"), 0);
+    for (const std::string& l : trail) EXPECT_NE(l, "storage: key Save_level_Game 0") << "Continue replays stage 3";
+}
+
 // --stage N starts where Continue at stage N would: the stage's keys on a fresh
 // profile, the player at the stage's load point, its play event and no new start.
 TEST(StagePlaythrough, EachStageStartsAtItsLoadPointAsContinueWould) {
