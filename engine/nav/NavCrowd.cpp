@@ -366,9 +366,13 @@ void NavCrowd::Update(float dt) {
             a.goalMoved = false;
             if (!impl_->Retarget(a, a.destination)) impl_->Request(a);
         }
-        if (a.hasDestination && !a.arrived && !a.stopped && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
+        const float arrival = std::max(a.params.stoppingDistance, kArrivalEpsilon);
+        // The path is never shorter than the straight line to its end: a goal
+        // farther than the arrival distance needs no walk along the path.
+        if (a.hasDestination && !a.arrived && !a.stopped && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
+            dtVdist(ag->npos, ag->corridor.getTarget()) <= arrival) {
             const float left = impl_->PathLeft(a);
-            if (left <= std::max(a.params.stoppingDistance, kArrivalEpsilon)) {
+            if (left <= arrival) {
                 // Stop on the spot instead of braking past the stopping distance.
                 a.arrived = true;
                 impl_->crowd->resetMoveTarget(a.index);

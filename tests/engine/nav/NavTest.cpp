@@ -191,3 +191,25 @@ TEST_F(NavCrowdTest, AgentCatchesATargetMovingRoundTheWall) {
     }
     EXPECT_TRUE(caught);
 }
+
+// A goal inside a closed pen lies on the mesh but cannot be reached: the agent
+// walks to the nearest point outside and counts as arrived there, however far
+// that is from the goal itself.
+TEST(NavCrowdUnreachable, AnAgentSentIntoAClosedPenArrivesAtItsFence) {
+    NavMeshGeometry g;
+    g.AddBox({0, -0.5f, 0}, {10, 0.5f, 10});
+    g.AddBox({5, 1.5f, 3}, {2.2f, 1.5f, 0.2f});  // the pen's four sides round (5, 5)
+    g.AddBox({5, 1.5f, 7}, {2.2f, 1.5f, 0.2f});
+    g.AddBox({3, 1.5f, 5}, {0.2f, 1.5f, 2.2f});
+    g.AddBox({7, 1.5f, 5}, {0.2f, 1.5f, 2.2f});
+    NavMesh mesh;
+    ASSERT_TRUE(mesh.Build(g));
+    NavCrowd crowd(mesh);
+    const int id = crowd.Add({-6, 0, -6}, 0, {});
+    ASSERT_TRUE(crowd.SetDestination(id, {5, 0, 5}));
+    for (int i = 0; i < 900 && !crowd.Arrived(id); ++i) crowd.Update(1 / 60.0f);
+    ASSERT_TRUE(crowd.Arrived(id));
+    const Vector3 at = crowd.Position(id);
+    EXPECT_GT(Vector3::Distance(at, {5, 0, 5}), 1.5f) << "outside the pen";
+    EXPECT_LT(Vector3::Distance(at, {5, 0, 5}), 4.0f) << "at its fence";
+}
