@@ -380,6 +380,33 @@ TEST(StagePlaythrough, HomeAndContinueInStageThreeRebuildTheStageFromItsLanding)
     for (const std::string& l : trail) EXPECT_NE(l, "storage: key Save_level_Game 0") << "Continue replays stage 3";
 }
 
+// The last stretch of the whole-map run, as far as the stage scripts chain
+// today: the garden from its Continue through its exit straight into the pump
+// works (reached by playing, not by Continue), and on to the lift. The trail is
+// the whole map's from there: the garden won, the last stage saved and started
+// once, the started-level list ending with it, and the map's end stored.
+TEST(StagePlaythrough, TheGardensExitLeadsIntoTheLastStageWhichEndsTheMap) {
+    const fs::path script = fs::temp_directory_path() / ("stages-2-3-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(script) << "include " << GAME_SOURCE_DIR << "/content/scripts/stage2.txt\n"
+                          << "include " << GAME_SOURCE_DIR << "/content/scripts/stage3.txt\n";
+    const GameRun run = RunGame("stages-2-3", "--autoplay --stage 2 --script '" + script.string() + "'");
+    fs::remove(script);
+    ASSERT_EQ(run.exitCode, 0) << Tail(run);
+    const std::vector<std::string> trail = Trail(run);
+    EXPECT_TRUE(
+        InOrder(trail, {"analytics: PLAY_LEVEL_003", "analytics: WIN_LEVEL_003", "storage: key Save_level_Game 3",
+                        "analytics: PLAY_LEVEL_004",
+                        "storage: file fbLevelStartMap.vyr [\"\", START_LEVEL_001, START_LEVEL_002, "
+                        "START_LEVEL_003, START_LEVEL_004]",
+                        "analytics: START_LEVEL_004", "sound: Wipers", "sound: OpenRoad", "analytics: WIN_LEVEL_004",
+                        "screen: show WinFullChapterUI", "storage: key Level_End 1"}));
+    auto count = [&](const std::string& line) { return std::count(trail.begin(), trail.end(), line); };
+    EXPECT_EQ(count("analytics: START_LEVEL_004"), 1);
+    EXPECT_EQ(count("analytics: WIN_LEVEL_004"), 1);
+    EXPECT_EQ(count("storage: key Save_level_Game 3"), 1) << "the lift leaves the stage key alone";
+    EXPECT_GE(count("analytics: CHECK_REVIVE 1"), 1) << "a death and a revive on the way";
+}
+
 // --stage N starts where Continue at stage N would: the stage's keys on a fresh
 // profile, the player at the stage's load point, its play event and no new start.
 TEST(StagePlaythrough, EachStageStartsAtItsLoadPointAsContinueWould) {
