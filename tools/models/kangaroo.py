@@ -45,7 +45,7 @@ def build():
         mk.part("cone", (-0.1, 0.14, 1.86), (0.09, 0.05, 0.3), mat=fur, bone="Head", segments=6),
         mk.part("cone", (0.1, 0.14, 1.86), (0.09, 0.05, 0.3), mat=fur, bone="Head", segments=6),
     ]
-    parts += mk.eyes("Head", 0.085, 0.33, 1.68, 0.034, color=(1.0, 0.12, 0.05), strength=8.0)
+    parts += mk.eyes("Head", 0.085, 0.33, 1.68, 0.034, color=(1.0, 0.12, 0.05), strength=1.6)
     for side, s in (("L", -1), ("R", 1)):
         parts += [
             mk.limb("cylinder", (s * 0.17, 0.22, 1.22), (s * 0.2, 0.42, 0.95), 0.09, mat=fur, bone="Arm" + side),

@@ -333,6 +333,26 @@ def pole():
     mk.export("Pole")
 
 
+def drawer():
+    """A chest's drawer, in the unit cube its template draws it in: the front
+    (toward +Y, the game's +Z, the way it slides out) with a brass knob."""
+    mk.reset()
+    wood = mk.material("DrawerWood", (0.42, 0.26, 0.14))
+    inner = mk.material("DrawerInner", (0.25, 0.15, 0.08))
+    brass = mk.material("DrawerKnob", (0.85, 0.65, 0.25), emission=(0.2, 0.15, 0.05), strength=1.0)
+    parts = [
+        mk.part("box", (0, 0.44, 0), (1.0, 0.12, 1.0), mat=wood),
+        mk.part("box", (0, -0.05, -0.42), (0.94, 0.86, 0.12), mat=inner),
+        mk.part("box", (-0.45, -0.05, -0.05), (0.06, 0.86, 0.86), mat=inner),
+        mk.part("box", (0.45, -0.05, -0.05), (0.06, 0.86, 0.86), mat=inner),
+        mk.part("box", (0, -0.46, -0.05), (0.94, 0.06, 0.86), mat=inner),
+        mk.part("box", (0, 0.505, 0), (0.8, 0.01, 0.7), mat=inner),
+        mk.part("sphere", (0, 0.49, 0.05), (0.14, 0.1, 0.3), mat=brass, segments=8),
+    ]
+    mk.join(parts, "Drawer")
+    mk.export("Drawer")
+
+
 battery()
 key()
 keycard()
@@ -349,4 +369,5 @@ wheelset()
 vase()
 thorns()
 pole()
+drawer()
 bpy.ops.wm.read_factory_settings(use_empty=True)
