@@ -12,8 +12,15 @@ namespace eng {
 
 class RandomSource {
 public:
-    explicit RandomSource(uint64_t seed = 5489u) : gen_(seed) {}
-    void Seed(uint64_t seed) { gen_.seed(seed); }
+    explicit RandomSource(uint64_t seed = 5489u) : seed_(seed), gen_(seed) {}
+    void Seed(uint64_t seed) {
+        seed_ = seed;
+        gen_.seed(seed);
+    }
+    // Starts over from the run's seed, on stream `stream`: a part of the game
+    // that restarts its stream when it begins draws the same numbers however
+    // it was reached.
+    void Restart(uint64_t stream) { gen_.seed(seed_ + stream); }
 
     // Integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
     int Range(int minInclusive, int maxExclusive) {
@@ -42,6 +49,7 @@ private:
         }
     }
 
+    uint64_t seed_;
     std::mt19937_64 gen_;
 };
 

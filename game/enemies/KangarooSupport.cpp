@@ -4,14 +4,17 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/audio/AudioManager.h"
+#include "game/enemies/KangarooMap2Movement.h"
 #include "game/flow/GameController.h"
 #include "game/flow/MapController.h"
 #include "game/player/CameraShake.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/SetCamControl.h"
+#include "game/storage/PreConsts.h"
 #include "game/ui/GamePlayUI.h"
 #include "game/ui/UIManager.h"
 
@@ -120,6 +123,22 @@ void PlayAttack(Animator* anim) {
 void CatchEnding(GameObject* cam) {
     if (cam) cam->SetActive(false);
     LoseEnding();
+}
+
+bool IsMonster(Collider& other) {
+    if (other.gameObject()->CompareTag(PreConsts::TAG_ENEMY)) return true;
+    Rigidbody* body = other.attachedRigidbody();
+    return body && body->gameObject()->CompareTag(PreConsts::TAG_ENEMY);
+}
+
+void ReturnAt(GameObject* kangaroo, const Transform* where) {
+    if (!kangaroo) return;
+    kangaroo->SetActive(true);
+    if (!where) return;
+    const Vector3 at = where->position();
+    kangaroo->transform()->SetPosition(at);
+    for (KangarooMap2Movement* hunter : kangaroo->GetComponentsInChildren<KangarooMap2Movement>(true))
+        if (hunter->transform() != kangaroo->transform()) hunter->transform()->SetPosition(at);
 }
 
 }  // namespace game::kangaroo

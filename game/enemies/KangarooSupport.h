@@ -9,6 +9,7 @@
 
 namespace eng {
 class Animator;
+class Collider;
 }  // namespace eng
 
 namespace game::kangaroo {
@@ -31,6 +32,16 @@ void PlayAttack(Animator* anim);
 void CatchEnding(GameObject* cam);
 void PlaySound(const char* name);
 void StopSound(const char* name);
+// Whether a collider a zone met belongs to a monster. A zone hears of a body
+// once, through whichever of its colliders touched first (often the catch
+// sphere it carries), so the tag is read on the body those colliders move with
+// as well.
+bool IsMonster(Collider& other);
+// Brings a switched-off kangaroo back into play at `where`. The hunter inside
+// its root keeps the place it had when it went (where it caught the player, or
+// fell off the ride), so it is set down at `where` too: otherwise it would come
+// back right beside the player.
+void ReturnAt(GameObject* kangaroo, const Transform* where);
 
 // A 0.5 s linear turn of `self` to face `point` across the floor (local coordinates).
 Tween FacePoint(Transform* self, const Transform* point);

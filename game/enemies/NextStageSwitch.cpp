@@ -67,8 +67,7 @@ void SwitchToNextStage(Vector2 lookAngles, bool dropDrone) {
     if (map && gc && gc->droneMovement) MoveTo(gc->droneMovement->transform(), map->posLoadDroneGame, s);
     if (map && pawn) MoveTo(pawn->transform(), map->posLoadPlayerGame, s);
     if (pawn && pawn->setCamControl) pawn->setCamControl->tempCamTarget = lookAngles;
-    if (map)
-        if (const auto* root = EntryAt(map->mapActive, s)) SetActiveIfSet(*root, true);
+    if (map) map->ActivateStage(s);
     if (hud) {
         SetActiveIfSet(hud->uIEndGame, false);
         SetActiveIfSet(hud->uIPlayGame, true);

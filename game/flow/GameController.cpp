@@ -94,7 +94,7 @@ void GameController::StartMap(bool newGame) {
 
     const int stage = Prefs::SAVE_LEVEL_GAME;
     SetActiveAll(map->mapActive, false);
-    if (const auto* root = EntryAt(map->mapActive, stage)) SetActiveIfSet(*root, true);
+    map->ActivateStage(stage);
 
     if (newGame) {
         CreatePlayer(PositionOf(&map->spawnPlayer));

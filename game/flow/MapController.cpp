@@ -132,6 +132,13 @@ void MapController::ResetMap1() {
     if (checkpoint >= 0 && checkpoint <= 4) ResetScriptedObjects();
 }
 
+void MapController::ActivateStage(int stage) {
+    const auto* root = EntryAt(mapActive, stage);
+    if (!root || !*root) return;
+    world().random().Restart(static_cast<uint64_t>(stage));
+    (*root)->SetActive(true);
+}
+
 void MapController::ResetMap2() {
     const int checkpoint = GameController::ins ? GameController::ins->vtSpawnAgain : 0;
     if (checkpoint == 0) {

@@ -60,6 +60,10 @@ public:
 
     void IntroGame();
     void NextIntro();
+    // Switches stage `stage`'s root on. The random numbers start over with the
+    // stage, so a stage shuffles its puzzles the same whether it was reached by
+    // playing through or by Continue (a run's stage replays from its seed).
+    void ActivateStage(int stage);
     void ResetMap1();
     void ResetMap2();
     void ResetMap3();

@@ -1,6 +1,7 @@
 #include "game/items/BatteriesTrolley.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "game/enemies/KangarooSupport.h"
 #include "game/flow/FlowRecords.h"
 #include "game/flow/GameController.h"
 #include "game/flow/ObjectLists.h"
@@ -27,10 +28,6 @@ Sequence IeRevealKangaroo(Ref<GameObject> cam, float hold) {
     PlayerCamTarget(true);
     co_await WaitSeconds{kCutBlend};
     SetBlendTime(0.0f);
-}
-
-void MoveTo(GameObject* go, const Ref<Transform>& where) {
-    if (where) go->transform()->SetPosition(where->position());
 }
 
 }  // namespace
@@ -64,10 +61,7 @@ void BatteriesTrolley::RealeaseBatteriesTrolley() {
     counter->quantityToReach -= 1;
     PlaySound("ReleaseBatteriesTrolley");
     ShowNextModel();
-    if (kangaroo && !kangaroo->activeSelf()) {
-        kangaroo->SetActive(true);
-        MoveTo(kangaroo.get(), posKangaroo);
-    }
+    if (kangaroo && !kangaroo->activeSelf()) kangaroo::ReturnAt(kangaroo.get(), posKangaroo.get());
     if (counter->quantityToReach > 0) return;
     StartTrains();
 }

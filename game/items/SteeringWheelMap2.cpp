@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/audio/AudioManager.h"
+#include "game/enemies/KangarooSupport.h"
 #include "game/flow/GameController.h"
 #include "game/items/ItemSupport.h"
 #include "game/minigames/ControlTrain.h"
@@ -40,10 +41,8 @@ void SteeringWheelMap2::SteeringWheel() {
     // Nobody jumps off a running train.
     if (gc && gc->playerMovement && gc->playerMovement->jumpHeight > 0.0f) gc->playerMovement->jumpHeight = 0.0f;
     // After the station the kangaroo comes back for the rest of the ride.
-    if (gc && gc->vtSpawnAgain > 0 && kangaroo && !kangaroo->activeSelf()) {
-        kangaroo->SetActive(true);
-        if (posKangaroo) kangaroo->transform()->SetPosition(posKangaroo->position());
-    }
+    if (gc && gc->vtSpawnAgain > 0 && kangaroo && !kangaroo->activeSelf())
+        kangaroo::ReturnAt(kangaroo.get(), posKangaroo.get());
     ActiveSteeringW();
     Ref<SteeringWheelMap2> self(this);
     DOLocalRotate(steeringWheel.get(), Vector3{0.0f, 0.0f, -360.0f}, kTurn, RotateMode::FastBeyond360)

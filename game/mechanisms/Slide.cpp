@@ -137,8 +137,7 @@ void Slide::SwitchStage() {
     if (map && gc && gc->droneMovement)
         if (const auto* point = EntryAt(map->posLoadDroneGame, s); point && *point)
             gc->droneMovement->transform()->SetPosition((*point)->position());
-    if (map)
-        if (const auto* root = EntryAt(map->mapActive, s)) SetActiveIfSet(*root, true);
+    if (map) map->ActivateStage(s);
     if (hud) {
         SetActiveIfSet(hud->uIEndGame, false);
         SetActiveIfSet(hud->uIPlayGame, true);

@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "game/enemies/KangarooSupport.h"
 #include "game/items/ItemSupport.h"
 #include "game/minigames/TrainSupport.h"
 #include "game/storage/PreConsts.h"
@@ -9,7 +10,7 @@
 namespace game {
 
 void BoxTrainColliderEnemy::OnTriggerEnter(Collider& other) {
-    if (!other.gameObject()->CompareTag(PreConsts::TAG_ENEMY) || trainsCarParent.empty()) return;
+    if (!kangaroo::IsMonster(other) || trainsCarParent.empty()) return;
     if (auto* box = gameObject()->GetComponent<BoxCollider>()) box->SetEnabled(false);
     PlaySound(PreConsts::AUDIO_KangarooColliderTrain);
     ThrowOffCarriages(trainsCarParent, trainCarTemplate, parentRoom.get());

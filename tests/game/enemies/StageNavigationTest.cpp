@@ -47,9 +47,11 @@ TEST(StageNavigation, AMonsterOfAStageReachedByPlayingThroughStandsOnItsStagesMe
         const Vector3 start = map->posLoadPlayerGame[s]->position();
         for (NavAgentBase* a : agents) {
             SCOPED_TRACE(a->gameObject()->name);
-            // Woken the way its stage wakes it: its object switched on.
+            // Woken the way its stage wakes it: its object switched on, its agent
+            // too (a hunter switches it on when the hunt starts).
             for (Transform* t = a->transform(); t && t != stage->transform(); t = t->parent())
                 t->gameObject()->SetActive(true);
+            a->SetEnabled(true);
             r.Frames(1);
             EXPECT_TRUE(a->isOnNavMesh()) << "placed on its own stage's mesh";
             std::vector<Vector3> corners;

@@ -4,6 +4,7 @@
 
 #include "../minigames/TrainRig.h"
 #include "engine/camera/CameraBrain.h"
+#include "game/enemies/KangarooMap2Movement.h"
 #include "game/items/BatteriesTrolley.h"
 #include "game/items/SteeringWheelMap2.h"
 
@@ -93,10 +94,17 @@ TEST(SteeringWheelMap2, AfterTheStationTurnsStillBoostButArmNothingAndBringTheKa
     EXPECT_EQ(ring[1]->gameObject()->tag(), "Untagged");
     EXPECT_NEAR(r.trolley->speedMove, 0.75f - 1.5f * 0.05f * 1.05f, 0.01f) << "half the maximum, running down";
 
+    // The hunter went where it last was (beside the ride): brought back, it
+    // starts from the kangaroo's spot, not from there.
+    GameObject* hunter = r.Obj("Hunter", kangaroo);
+    hunter->AddComponent<KangarooMap2Movement>();
+    r.world->FinishConstruction(hunter);
+    hunter->transform()->SetPosition({6, 0, 9});
     r.gc->vtSpawnAgain = 1;
     ring[0]->SterWheelMap2();
     EXPECT_TRUE(kangaroo->activeSelf());
     ExpectNear(kangaroo->transform()->position(), {-4, 0, -4});
+    ExpectNear(hunter->transform()->position(), {-4, 0, -4});
 }
 
 TEST(BatteriesTrolley, PickingTheFirstBatteryWakesTheKangarooWithALookAtItsDen) {
