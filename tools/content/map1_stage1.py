@@ -140,7 +140,10 @@ def platform():
     lever brings (the first wakes the kangaroo with a look at its den), the toys,
     and the markers that blink along the way to the trolley."""
     kids = [block("Platform", (7, 0, -28), (10, 0.25, -8), materials=["WallConcrete"])]
-    for oid, pos, wakes in [("batteryA", (7.4, 0.6, -20), True), ("batteryB", (7.4, 0.6, -17), False)]:
+    # Battery A, the one that wakes the kangaroo, lies at the platform's end by the
+    # trolley: its door route (22 s) lets the kangaroo out about when a quick
+    # trolley leaves the station.
+    for oid, pos, wakes in [("batteryA", (7.4, 0.6, -10), True), ("batteryB", (7.4, 0.6, -20), False)]:
         b = trolley_battery(oid, pos)
         if wakes:
             b["components"].append({"type": "BatteriesTrolley", "kangaroo": "@kangaroo2", "cam": "@denCam",
