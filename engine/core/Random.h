@@ -17,10 +17,10 @@ public:
         seed_ = seed;
         gen_.seed(seed);
     }
-    // Starts over from the run's seed, on stream `stream`: a part of the game
-    // that restarts its stream when it begins draws the same numbers however
-    // it was reached.
-    void Restart(uint64_t stream) { gen_.seed(seed_ + stream); }
+    // A source of its own on stream `stream` of this one's seed: a part of the
+    // game that draws from its own stream gets the same numbers however many
+    // were drawn before it (however its stage was reached).
+    RandomSource Stream(uint64_t stream) const { return RandomSource(seed_ + stream); }
 
     // Integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
     int Range(int minInclusive, int maxExclusive) {

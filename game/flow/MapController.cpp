@@ -135,7 +135,6 @@ void MapController::ResetMap1() {
 void MapController::ActivateStage(int stage) {
     const auto* root = EntryAt(mapActive, stage);
     if (!root || !*root) return;
-    world().random().Restart(static_cast<uint64_t>(stage));
     (*root)->SetActive(true);
 }
 

@@ -60,9 +60,8 @@ public:
 
     void IntroGame();
     void NextIntro();
-    // Switches stage `stage`'s root on. The random numbers start over with the
-    // stage, so a stage shuffles its puzzles the same whether it was reached by
-    // playing through or by Continue (a run's stage replays from its seed).
+    // Switches stage `stage`'s root on (the one way a stage comes on: a new
+    // game, Continue, a stage end).
     void ActivateStage(int stage);
     void ResetMap1();
     void ResetMap2();

@@ -1,5 +1,6 @@
 #include "game/items/BlockPuzzle.h"
 
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
@@ -15,6 +16,7 @@ constexpr float kPictureRise = 0.3f;
 constexpr float kLadderRise = 0.041f;
 constexpr float kRiseTime = 2.0f;
 constexpr float kRiseDelay = 0.5f;
+constexpr uint64_t kShuffleStream = 1;
 
 Transform* Holder() {
     GameController* gc = GameController::ins;
@@ -38,9 +40,12 @@ void BlockPuzzle::CanShowPopupRewards(const std::string& name) { GatedPopupRewar
 
 void BlockPuzzle::SpawnBlock() {
     const int n = static_cast<int>(m_lstPosSpawnBlock.size());
+    // The board draws from a stream of its own, so a run's seed lays it out the
+    // same whether its stage was reached by playing through or by Continue.
+    RandomSource shuffle = world().random().Stream(kShuffleStream);
     // Any index may swap with any other, earlier ones included.
     for (int i = 0; i < n; ++i)
-        std::swap(m_lstPosSpawnBlock[size_t(i)], m_lstPosSpawnBlock[size_t(Random::Range(0, n))]);
+        std::swap(m_lstPosSpawnBlock[size_t(i)], m_lstPosSpawnBlock[size_t(shuffle.Range(0, n))]);
     for (size_t i = 0; i < m_lstBlockPick.size() && i < m_lstPosSpawnBlock.size(); ++i) {
         Transform* block = m_lstBlockPick[i].get();
         if (!block) continue;

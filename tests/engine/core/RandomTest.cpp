@@ -51,19 +51,14 @@ TEST(RandomSource, RangesStayInsideTheirBoundsAndReachBothEnds) {
     EXPECT_EQ(r.Range(3.0f, 1.0f), 3.0f);
 }
 
-TEST(Random, ARestartedStreamDrawsTheSameNumbersHoweverManyWereDrawnBefore) {
+TEST(Random, AStreamDrawsTheSameNumbersHoweverManyWereDrawnBeforeFromItsSource) {
     RandomSource a(7), b(7);
     for (int i = 0; i < 13; ++i) a.Range(0, 100);
-    a.Restart(2);
-    b.Restart(2);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(a.Range(0, 1000000), b.Range(0, 1000000));
-    RandomSource c(7);
-    c.Restart(3);
-    RandomSource d(7);
-    d.Restart(2);
-    EXPECT_NE(c.Range(0, 1000000), d.Range(0, 1000000)) << "each stream its own numbers";
-    RandomSource e(8);
-    e.Restart(2);
-    d.Restart(2);
-    EXPECT_NE(e.Range(0, 1000000), d.Range(0, 1000000)) << "and every seed its own";
+    RandomSource fromA = a.Stream(2), fromB = b.Stream(2);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(fromA.Range(0, 1000000), fromB.Range(0, 1000000));
+    EXPECT_NE(a.Stream(3).Range(0, 1000000), b.Stream(2).Range(0, 1000000)) << "each stream its own numbers";
+    EXPECT_NE(RandomSource(8).Stream(2).Range(0, 1000000), b.Stream(2).Range(0, 1000000)) << "and every seed its own";
+    RandomSource reseeded(1);
+    reseeded.Seed(7);
+    EXPECT_EQ(reseeded.Stream(2).Range(0, 1000000), b.Stream(2).Range(0, 1000000)) << "streams follow Seed";
 }
