@@ -217,6 +217,10 @@ void FieldReader::ForgetDeferredIn(const void* begin, const void* end) const {
     });
 }
 
+void FieldReader::Retire(std::shared_ptr<void> old) const {
+    if (ctx_) ctx_->retired.push_back(std::move(old));
+}
+
 // ---- value readers ----
 
 void ReadValue(const FieldReader& r, int& v) { r.Int(v); }

@@ -37,6 +37,7 @@ struct LoadContext {
     };
     std::vector<Deferred> deferred;
     std::vector<std::unique_ptr<LoadScope>> scopes;
+    std::vector<std::shared_ptr<void>> retired;  // overridden lists, kept until the bindings are resolved
 
     std::string Where(const std::string& field) const;
     void Error(const std::string& where, const std::string& message) { errors->push_back(where + ": " + message); }

@@ -241,6 +241,7 @@ public:
                 ctx_.errors->push_back(d.where + ": reference '" + d.ref + "' (" + target->name + ") " + why);
         }
         ctx_.deferred.clear();
+        ctx_.retired.clear();
     }
 
 private:

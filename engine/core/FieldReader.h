@@ -61,6 +61,10 @@ public:
     // Drops the pending bindings into the bytes [begin, end): the list that held
     // them is about to be read again and its old elements freed.
     void ForgetDeferredIn(const void* begin, const void* end) const;
+    // Keeps `old` alive until the pending bindings are resolved: the elements of
+    // an overridden list of records may own lists of their own whose bindings
+    // are still pending, so their storage must outlive them (harmlessly written).
+    void Retire(std::shared_ptr<void> old) const;
 
 private:
     const void* json_;
@@ -137,7 +141,10 @@ void ReadValue(const FieldReader& r, std::vector<T>& v) {
     }
     // Sized once: deferred references keep pointers into the elements. A list
     // read before (the template's, now overridden) lets go of its pending ones.
-    if (!v.empty()) r.ForgetDeferredIn(v.data(), v.data() + v.size());
+    if (!v.empty()) {
+        r.ForgetDeferredIn(v.data(), v.data() + v.size());
+        r.Retire(std::make_shared<std::vector<T>>(std::move(v)));
+    }
     v.clear();
     v.resize(r.size());
     for (size_t i = 0; i < v.size(); ++i) ReadValue(r.at(i), v[i]);

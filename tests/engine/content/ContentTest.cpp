@@ -14,6 +14,7 @@ enum class Kind { Key = 0, Door = 2, Lift = 5 };
 struct Entry {
     std::string label;
     int count = 0;
+    std::vector<Ref<Transform>> marks;
 };
 
 class Probe : public Component {
@@ -44,7 +45,7 @@ void RegisterContentTestTypes() {
     Registry& r = Registry::Get();
     if (!r.FirstTime("ContentTestTypes")) return;
     r.Enum<Kind>("Kind", {{"Key", 0}, {"Door", 2}, {"Lift", 5}});
-    r.Record<Entry>("Entry").Field("label", &Entry::label).Field("count", &Entry::count);
+    r.Record<Entry>("Entry").Field("label", &Entry::label).Field("count", &Entry::count).Field("marks", &Entry::marks);
     r.Component<Probe>("Probe")
         .Field("number", &Probe::number)
         .Field("speed", &Probe::speed)
@@ -170,6 +171,29 @@ TEST(Content, AnOverriddenReferenceListHoldsOnlyTheOverride) {
     ASSERT_EQ(probe->points.size(), 3u);
     EXPECT_EQ(probe->points[0]->gameObject()->name, "P");
     EXPECT_EQ(probe->points[2]->gameObject()->name, "R");
+}
+
+// The same for a list of records that hold references of their own: the
+// template's entries, references pending, give way to the instance's fewer
+// entries (this wrote into freed memory).
+TEST(Content, AnOverriddenListOfRecordsWithReferencesHoldsOnlyTheOverride) {
+    RegisterContentTestTypes();
+    ContentDir dir("override-records");
+    dir.Write("templates/Route.json", R"({"name": "Route",
+        "components": [{"type": "Probe", "entries": [{"marks": ["@a", "@b"]}, {"marks": ["@a"]}, {"marks": ["@b"]}]}],
+        "children": [{"name": "A", "id": "a"}, {"name": "B", "id": "b"}]})");
+    dir.Write("templates/Yard.json", R"({"name": "Yard", "children": [
+        {"name": "P", "id": "p"},
+        {"template": "Route", "name": "Route", "components": [{"type": "Probe", "entries": [{"marks": ["@p"]}]}]}]})");
+    World w;
+    w.MakeCurrent();
+    Log::Clear();
+    GameObject* yard = Instantiate(Tpl("Yard"));
+    for (const auto& l : Log::Lines()) ADD_FAILURE() << l.text;
+    const Probe* probe = yard->transform()->Find("Route")->gameObject()->GetComponent<Probe>();
+    ASSERT_EQ(probe->entries.size(), 1u);
+    ASSERT_EQ(probe->entries[0].marks.size(), 1u);
+    EXPECT_EQ(probe->entries[0].marks[0]->gameObject()->name, "P");
 }
 
 TEST(Content, BadContentIsReportedWithFileObjectAndField) {
