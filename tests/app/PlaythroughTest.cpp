@@ -131,9 +131,11 @@ private:
 
 TEST_F(Playthrough, AutoplayPlaysStageZeroIntoStageOneAndExitsZero) {
     EXPECT_EQ(run().exitCode, 0) << Tail(run());
-    // One fall into the pit under the cloud and one revive on the way.
+    // One fall into the pit under the cloud and one revive on the way; in the
+    // garden the remote's offer, one flower death and one revive.
     EXPECT_EQ(Kind(run(), "screen: show "),
-              (std::vector<std::string>{"HomeUI", "IntroUI", "GamePlayUI", "LoseUI", "GamePlayUI"}));
+              (std::vector<std::string>{"HomeUI", "IntroUI", "GamePlayUI", "LoseUI", "GamePlayUI", "ItemRewardsPopup",
+                                        "LoseUI", "GamePlayUI"}));
     // The script's own checks: the walk never went astray and ended standing in stage 1.
     const std::vector<std::string> checks = Kind(run(), "assert: ");
     EXPECT_FALSE(checks.empty());
@@ -239,11 +241,17 @@ TEST_F(Playthrough, TheTrailOfANewGameComesInOrder) {
     // The key door was never tried without the key; the stage was started once; one death, one revive.
     const std::vector<std::string> trail = Trail(run());
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: LOSE_LEVEL_001"), 1);
-    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: CHECK_REVIVE 1"), 1);
+    // (The garden's flower death has its own revive.)
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: CHECK_REVIVE 1"), 2);
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: LOSE_LEVEL_003"), 1);
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "sound: NotOpenDoorKey"), 0);
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: START_LEVEL_001"), 1);
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: START_LEVEL_002"), 1);
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: WIN_LEVEL_001"), 1);
+    // The garden's exit: stage 3 started once, the progress at its last stage.
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: WIN_LEVEL_003"), 1);
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: START_LEVEL_004"), 1);
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "storage: key Save_level_Game 3"), 1);
     for (const char* once :
          {"analytics: PICK_UP_BATTERY_1", "analytics: PICK_UP_BATTERY_2", "analytics: CLICK_KEY_TUTORIALS",
           "analytics: DRONE_CLICK_BUTTON_1", "analytics: DRONE_CLICK_BUTTON_2", "analytics: DRONE_CLICK_BUTTON_3",

@@ -15,9 +15,9 @@ LOAD_DRONE = (2, 1.5, 41)
 CHECKPOINTS = [(0, 0.1, 40), (0, 0.1, 8), (0, 0.1, -3.5), (0, 0.1, -34)]
 # The yaw a revive at each checkpoint faces: the stage runs south.
 SPAWN_YAWS = [-180] * len(CHECKPOINTS)
-# The potting hall's point is at the flower shelf's height: the drone climbs
-# at 15 degrees at most, too little to rise 3.5 m inside the hall.
-RECALL = [(2, 1.5, 38), (0, 5.5, 20), (0, 2, -20), (0, 3, -48)]
+# The potting hall's point is beside the flower's shelf, at its height: the
+# drone climbs at 15 degrees at most, too little to rise 3.5 m inside the hall.
+RECALL = [(2, 1.5, 38), (-6.5, 5.5, 15), (0, 2, -20), (0, 3, -48)]
 
 MAZE_H = 4
 LEDGE = 1.0  # the booth stands on a ledge the jester cannot climb
