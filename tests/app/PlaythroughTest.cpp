@@ -129,17 +129,54 @@ private:
     static inline GameRun* run_ = nullptr;
 };
 
-TEST_F(Playthrough, AutoplayPlaysStageZeroIntoStageOneAndExitsZero) {
+TEST_F(Playthrough, AutoplayPlaysTheWholeMapAndExitsZero) {
     EXPECT_EQ(run().exitCode, 0) << Tail(run());
     // One fall into the pit under the cloud and one revive on the way; in the
-    // garden the remote's offer, one flower death and one revive.
+    // garden the remote's offer, one flower death and one revive; in the lift
+    // hall one catch by the monster and its revive; the lift's chapter-complete
+    // screen and its way home.
     EXPECT_EQ(Kind(run(), "screen: show "),
               (std::vector<std::string>{"HomeUI", "IntroUI", "GamePlayUI", "LoseUI", "GamePlayUI", "ItemRewardsPopup",
-                                        "LoseUI", "GamePlayUI"}));
-    // The script's own checks: the walk never went astray and ended standing in stage 1.
+                                        "LoseUI", "GamePlayUI", "LoseUI", "GamePlayUI", "WinFullChapterUI",
+                                        "HomeUI"}));
+    // The script's own checks: no walk went astray, and the run ended at home
+    // (the pump room's random puzzles skip the buttons they no longer show).
     const std::vector<std::string> checks = Kind(run(), "assert: ");
     EXPECT_FALSE(checks.empty());
-    for (const std::string& a : checks) EXPECT_NE(a.find(" ok (line"), std::string::npos) << a;
+    for (const std::string& a : checks) {
+        const bool skippedTap = a.rfind("maybe tap ", 0) == 0 && a.find(" skipped (line") != std::string::npos;
+        EXPECT_TRUE(skippedTap || a.find(" ok (line") != std::string::npos) << a;
+    }
+}
+
+// Every stage's bookkeeping in the one run: each stage played, started and won
+// once in order, the started-level list growing by one a stage, the stage key
+// stopping at the last stage (Continue replays it), and the chapter-complete
+// screen naming the last stage's win before the map's end is stored.
+TEST_F(Playthrough, TheWholeMapsLevelEventsComeOnceEachInOrder) {
+    const std::vector<std::string> trail = Trail(run());
+    std::vector<std::string> expected;
+    std::string started = "[\"\"";
+    for (int stage = 1; stage <= 4; ++stage) {
+        const std::string n = "00" + std::to_string(stage);
+        started += ", START_LEVEL_" + n;
+        expected.push_back("analytics: PLAY_LEVEL_" + n);
+        expected.push_back("storage: file fbLevelStartMap.vyr " + started + "]");
+        expected.push_back("analytics: START_LEVEL_" + n);
+        expected.push_back("analytics: WIN_LEVEL_" + n);
+        if (stage < 4) expected.push_back("storage: key Save_level_Game " + std::to_string(stage));
+    }
+    expected.insert(expected.end(), {"screen: show WinFullChapterUI", "storage: key Level_End 1", "screen: show HomeUI"});
+    EXPECT_TRUE(InOrder(trail, expected));
+    auto count = [&](const std::string& line) { return std::count(trail.begin(), trail.end(), line); };
+    for (int stage = 1; stage <= 4; ++stage) {
+        const std::string n = "00" + std::to_string(stage);
+        for (const char* kind : {"analytics: PLAY_LEVEL_", "analytics: START_LEVEL_", "analytics: WIN_LEVEL_"})
+            EXPECT_EQ(count(kind + n), 1) << kind << n;
+    }
+    EXPECT_EQ(count("storage: key Save_level_Game 4"), 0) << "Continue after the map replays its last stage";
+    EXPECT_EQ(Kind(run(), "storage: key Save_level_Game ").back(), "3");
+    EXPECT_EQ(count("storage: key Level_End 1"), 1);
 }
 
 // A new game on a fresh profile: the home screen's first-run keys, the new game's
@@ -241,10 +278,13 @@ TEST_F(Playthrough, TheTrailOfANewGameComesInOrder) {
     // The key door was never tried without the key; the stage was started once; one death, one revive.
     const std::vector<std::string> trail = Trail(run());
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: LOSE_LEVEL_001"), 1);
-    // (The garden's flower death has its own revive.)
-    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: CHECK_REVIVE 1"), 2);
+    // (The garden's flower death and the lift hall's catch have their own revives.)
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: CHECK_REVIVE 1"), 3);
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: LOSE_LEVEL_003"), 1);
-    EXPECT_EQ(std::count(trail.begin(), trail.end(), "sound: NotOpenDoorKey"), 0);
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: LOSE_LEVEL_004"), 1);
+    // (Stage 3's lock panel refuses its wrong tries with the same sound.)
+    const auto stageZeroEnd = std::find(trail.begin(), trail.end(), "analytics: WIN_LEVEL_001");
+    EXPECT_EQ(std::count(trail.begin(), stageZeroEnd, "sound: NotOpenDoorKey"), 0);
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: START_LEVEL_001"), 1);
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: START_LEVEL_002"), 1);
     EXPECT_EQ(std::count(trail.begin(), trail.end(), "analytics: WIN_LEVEL_001"), 1);
