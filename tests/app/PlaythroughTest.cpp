@@ -137,8 +137,7 @@ TEST_F(Playthrough, AutoplayPlaysTheWholeMapAndExitsZero) {
     // screen and its way home.
     EXPECT_EQ(Kind(run(), "screen: show "),
               (std::vector<std::string>{"HomeUI", "IntroUI", "GamePlayUI", "LoseUI", "GamePlayUI", "ItemRewardsPopup",
-                                        "LoseUI", "GamePlayUI", "LoseUI", "GamePlayUI", "WinFullChapterUI",
-                                        "HomeUI"}));
+                                        "LoseUI", "GamePlayUI", "LoseUI", "GamePlayUI", "WinFullChapterUI", "HomeUI"}));
     // The script's own checks: no walk went astray, and the run ended at home
     // (the pump room's random puzzles skip the buttons they no longer show).
     const std::vector<std::string> checks = Kind(run(), "assert: ");
@@ -166,7 +165,8 @@ TEST_F(Playthrough, TheWholeMapsLevelEventsComeOnceEachInOrder) {
         expected.push_back("analytics: WIN_LEVEL_" + n);
         if (stage < 4) expected.push_back("storage: key Save_level_Game " + std::to_string(stage));
     }
-    expected.insert(expected.end(), {"screen: show WinFullChapterUI", "storage: key Level_End 1", "screen: show HomeUI"});
+    expected.insert(expected.end(),
+                    {"screen: show WinFullChapterUI", "storage: key Level_End 1", "screen: show HomeUI"});
     EXPECT_TRUE(InOrder(trail, expected));
     auto count = [&](const std::string& line) { return std::count(trail.begin(), trail.end(), line); };
     for (int stage = 1; stage <= 4; ++stage) {
