@@ -438,10 +438,16 @@ TEST(MeshAssets, ShippedPropsFillThePrimitiveTheyReplaceAndTheRotorsSpin) {
         const char* model;
         Vector3 half;  // of the primitive's box
     } props[] = {
-        {"Battery", {0.5f, 1, 0.5f}},   {"Key", {0.5f, 0.5f, 0.5f}},    {"KeyCard", {0.5f, 0.5f, 0.5f}},
-        {"Remote", {0.5f, 0.5f, 0.5f}}, {"Stick", {0.5f, 0.5f, 0.5f}},  {"Carriage", {0.5f, 0.5f, 0.5f}},
-        {"Wheelset", {0.5f, 1, 0.5f}},  {"Vase", {0.5f, 1, 0.5f}},      {"Thorns", {0.5f, 0.5f, 0.5f}},
-        {"Pole", {0.5f, 0.5f, 0.5f}},   {"Drawer", {0.5f, 0.5f, 0.5f}},
+        {"Battery", {0.5f, 1, 0.5f}},         {"Key", {0.5f, 0.5f, 0.5f}},
+        {"KeyCard", {0.5f, 0.5f, 0.5f}},      {"Remote", {0.5f, 0.5f, 0.5f}},
+        {"Stick", {0.5f, 0.5f, 0.5f}},        {"Carriage", {0.5f, 0.5f, 0.5f}},
+        {"Wheelset", {0.5f, 1, 0.5f}},        {"Vase", {0.5f, 1, 0.5f}},
+        {"Thorns", {0.5f, 0.5f, 0.5f}},       {"Pole", {0.5f, 0.5f, 0.5f}},
+        {"Drawer", {0.5f, 0.5f, 0.5f}},       {"Toy", {0.5f, 0.5f, 0.5f}},
+        {"TestTubeGlass", {0.5f, 1, 0.5f}},   {"TestTubeLiquid", {0.5f, 1, 0.5f}},
+        {"EggShellLeft", {0.5f, 0.5f, 0.5f}}, {"EggShellRight", {0.5f, 0.5f, 0.5f}},
+        {"SlideChute", {0.5f, 0.5f, 0.5f}},   {"LiftFloor", {0.5f, 0.5f, 0.5f}},
+        {"TrainWagon", {0.5f, 0.5f, 0.5f}},   {"TrainEngine", {0.5f, 0.5f, 0.5f}},
     };
     AssetDatabase& db = AssetDatabase::Get();
     const std::string oldRoot = db.root();
