@@ -376,7 +376,6 @@ def lift():
                              block("SideWallB", (-1.5, 0, 1.45), (1.55, 2.8, 1.55), materials=["RustyMetal"]),
                              block("Roof", (-1.5, 2.8, -1.55), (1.55, 2.9, 1.55), materials=["RustyMetal"]),
                              lamp("CabinLamp", (0, 2.8, 0), intensity=1.4, rng=6)]},
-            "Cabin/Floor": {"components": mat(["RustyMetal"])},
             "Cabin/Lever": {"position": [1.4, 2.1, 0], "components": mat(["RustyMetal", "Indicator"])},
             # At eye height, so the centre of the view finds it on walking in.
             "Cabin/LiftButton": {"position": [1.4, 1.6, 0], "scale": [0.1, 0.5, 0.5],
