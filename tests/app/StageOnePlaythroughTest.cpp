@@ -1,0 +1,111 @@
+// Stage 1 played alone from its depot (--stage 1, as Continue would), with
+// deaths cut into its shipped script.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "GameRun.h"
+
+using namespace playthrough;
+
+namespace {
+
+// Plays the shipped stage-1 script from --stage 1 up to the comment line `cutBefore`,
+// then `then`.
+GameRun RunStageOneCut(const std::string& name, const char* cutBefore, const std::string& then) {
+    const std::string whole = ShippedScript("stage1.txt");
+    const size_t cut = whole.find(cutBefore);
+    if (cut == std::string::npos) {
+        ADD_FAILURE() << "no \"" << cutBefore << "\" in stage1.txt";
+        return {};
+    }
+    return RunStageScript(name, 1, whole.substr(0, cut) + then);
+}
+
+}  // namespace
+
+// Stage 1 from the depot: the block puzzle (each tile picked and put in, the
+// last one raising the stair), the stick into the lever, battery B, the toys
+// and battery A (the kangaroo wakes and kicks its den door in), the slot
+// filled from the seat and the trolley off, the wheels, the station's jester
+// and its two batteries, the slot again, the toys thrown, the wheels, and the
+// crash into the buffers that moves the game on to stage 2 without the drone.
+TEST(StagePlaythrough, StageOnePlaysFromTheDepotToTheCrashAndStandsInStageTwo) {
+    const GameRun run = RunGame("stage1", "--autoplay --stage 1");
+    ASSERT_EQ(run.exitCode, 0) << Tail(run);
+    const std::vector<std::string> trail = Trail(run);
+    EXPECT_TRUE(InOrder(
+        trail,
+        {"analytics: PLAY_LEVEL_002",
+         // Four tiles, each picked up and put in; the last match opens the way.
+         "sound: PickKey", "sound: PickKey", "sound: PickKey", "sound: PickKey", "sound: PickKey", "sound: PickKey",
+         "sound: PickKey", "sound: PickKey", "sound: OpenRoad",
+         // The stick in the lever's socket brings the batteries.
+         "sound: ReleaseBatteriesTrolley",
+         // Battery B, three toys, battery A: the kangaroo's first kick.
+         "sound: PickKey", "sound: PickKey", "sound: PickKey", "sound: PickKey", "sound: PickKey",
+         "sound: KangarooBreakDoor",
+         // The slot, filled from the seat: the trolley goes.
+         "sound: ReleaseBatteriesTrolley", "sound: ReleaseBatteriesTrolley", "sound: TrainNormalRun",
+         "sound: TrainStart", "sound: ClickButton3D", "sound: StreeringWheel",
+         // The station: the jester, its batteries, the slot again.
+         "sound: JumpScareJester", "sound: PickKey", "sound: PickKey", "sound: ReleaseBatteriesTrolley",
+         "sound: ReleaseBatteriesTrolley", "sound: TrainStart",
+         // Three toys over the back, the wheels, the buffers.
+         "sound: PickKey", "sound: PickKey", "sound: PickKey", "sound: ClickButton3D", "sound: TrainImpact",
+         "analytics: WIN_LEVEL_002", "storage: key Save_level_Game 2", "analytics: PLAY_LEVEL_003",
+         "storage: file fbLevelStartMap.vyr [\"\", START_LEVEL_001, START_LEVEL_002, "
+         "START_LEVEL_003]",
+         "analytics: START_LEVEL_003", "storage: key Save_RemoteControl 0", "storage: key Save_DroneControl 0"}));
+    auto count = [&](const char* line) { return std::count(trail.begin(), trail.end(), std::string(line)); };
+    EXPECT_EQ(count("analytics: WIN_LEVEL_002"), 1);
+    EXPECT_EQ(count("analytics: START_LEVEL_003"), 1);
+    EXPECT_EQ(count("sound: KangarooBreakDoor"), 2) << "one kick for each door";
+    EXPECT_EQ(count("screen: show LoseUI"), 0);
+    EXPECT_EQ(count("sound: KangarooAttack"), 0) << "the trolley keeps ahead of the kangaroo";
+    for (const std::string& a : Kind(run, "assert: ")) EXPECT_NE(a.find(" ok (line"), std::string::npos) << a;
+}
+
+// The deaths of stage 1 and what each revive restores. Caught on the platform
+// before the station: back in the depot with the den's doors whole and the
+// kangaroo at its door again (its route replays), the loaded batteries still
+// in hand. Caught at the station: back on its platform with the trolley halted
+// where the station stops it, the enemy train behind, the crash zone the catch
+// hid back, and the kangaroo away until the slot or a wheel brings it. Off the
+// viaduct into the ravine: the same checkpoint and the trolley back at the station.
+TEST(StagePlaythrough, StageOneDeathsReviveAtTheDepotOrTheStationWithTheirStageRestored) {
+    struct Case {
+        const char* name;
+        const char* cutBefore;  // a comment line of the shipped script
+        const char* wrongStep;
+        const char* afterRevive;
+    };
+    const Case cases[] = {
+        {"caught-on-platform", "# Along to the platform's end", "wait active LoseUI 40s\n",
+         "assert near Player 100 0.1 -25 0.5\nassert active DoorK1\nassert active DoorK2\n"
+         "assert inactive DoorK1Broken\nassert inactive DoorK2Broken\nassert active KangarooRoot2\n"
+         "assert near KangarooMap2 93.7 0 -4 0.3\nassert inactive EnemyTrain\n"
+         // The door route replays: the first kick at the door.
+         "wait 4s\nassert inactive DoorK1\n"},
+        {"caught-at-station", "# Back to the slot: two more batteries", "wait active LoseUI 30s\n",
+         "assert near Player 110 0.9 1 0.5\nassert near Map1/Stage1/Trolley/Rear 106 0.25 0.99 0.05\n"
+         "assert active EnemyTrain\nassert active Buffers\nassert inactive KangarooRoot2\n"},
+        {"ravine", "# Back to the ring of wheels", "joystick right 0.6s\nwait active LoseUI 10s\n",
+         "assert near Player 110 0.9 1 0.5\nassert near Map1/Stage1/Trolley/Rear 106 0.25 0.99 0.05\n"
+         "assert active Buffers\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string then =
+            std::string(c.wrongStep) + "wait 1s\ntap BtnRevive\nwait active GamePlay 30s\nwait 0.5s\n" + c.afterRevive;
+        const GameRun run = RunStageOneCut(c.name, c.cutBefore, then);
+        EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << Tail(run);
+        const std::vector<std::string> trail = Trail(run);
+        EXPECT_TRUE(InOrder(trail, {"analytics: LOSE_LEVEL_002", "screen: show LoseUI", "screen: show GamePlayUI"}))
+            << c.name;
+    }
+}

@@ -1,0 +1,170 @@
+// Stage 2 played alone from its lobby (--stage 2, as Continue would), with
+// deaths and locked ways cut into its shipped script.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "GameRun.h"
+
+using namespace playthrough;
+
+// Stage 2 from Continue: the remote and its offer, the batteries, the flower
+// by drone and the vase's reveal, a death in the first flower bed and the
+// revive inside the flower room's door, the gate and the leaf door, the key
+// card and the booth, the three maze buttons and the exit into stage 3.
+TEST(StagePlaythrough, StageTwoPlaysFromTheLobbyToStageThreeWithOneFlowerDeath) {
+    const GameRun run = RunGame("stage2", "--autoplay --stage 2");
+    ASSERT_EQ(run.exitCode, 0) << Tail(run);
+    EXPECT_EQ(Kind(run, "screen: show "),
+              (std::vector<std::string>{"HomeUI", "GamePlayUI", "ItemRewardsPopup", "LoseUI", "GamePlayUI"}));
+    const std::vector<std::string> trail = Trail(run);
+    EXPECT_TRUE(InOrder(trail, {
+                                   "storage: key Save_RemoteControl 0",
+                                   "storage: key Save_DroneControl 0",
+                                   "analytics: PLAY_LEVEL_003",
+                                   // The new remote: its offer is made whatever the ad countdown says.
+                                   "sound: PickKey",
+                                   "analytics: SHOW_POPUP__1",
+                                   "analytics: SHOW_POPUP__Battery1",
+                                   "screen: show ItemRewardsPopup",
+                                   "storage: key Save_DroneControl 0",
+                                   "storage: key Save_RemoteControl 1",
+                                   // The batteries, the potting door, the flower.
+                                   "storage: key Save_DroneControl 1",
+                                   "sound: PickKey",
+                                   "sound: OpenDoorNotKey",
+                                   "sound: OpenDoor",
+                                   "storage: key Save_DroneControl 2",
+                                   "sound: PickKey",
+                                   "sound: PickKey",
+                                   // The vase.
+                                   "sound: ReleaseFlower",
+                                   "sound: JesterDisplayRoomFlower",
+                                   "sound: OpenDoor",
+                                   "sound: BGMJesterRoomFlower",
+                                   // The death in the flower bed and the revive.
+                                   "sound: FlowerKill",
+                                   "sound: PrepareKillPlayer",
+                                   "sound: JesterGreenAttack",
+                                   "analytics: LOSE_LEVEL_003",
+                                   "screen: show LoseUI",
+                                   "analytics: VIDEO_REWARD_AD_SHOW",
+                                   "screen: show GamePlayUI",
+                                   "sound: BGMJesterRoomFlower",
+                                   "analytics: CHECK_REVIVE 1",
+                                   // The gate, the leaf door.
+                                   "sound: CollectItem",
+                                   "sound: OpenDoor",
+                                   "sound: BGMJesterRoomLeaf",
+                                   "sound: OpenDoor",
+                                   // The key card, the booth, the maze buttons.
+                                   "sound: PickKey",
+                                   "sound: OpenDoorKey",
+                                   "sound: OpenDoor",
+                                   "sound: ClickButton3D",
+                                   "sound: MoveDoorMaze",
+                                   "sound: ClickButton3D",
+                                   "sound: MoveDoorMaze",
+                                   "sound: ClickButton3D",
+                                   "sound: MoveDoorMaze",
+                                   "sound: OpenDoor",
+                                   "sound: OpenDoor",
+                                   // The exit.
+                                   "sound: TrainImpact",
+                                   "analytics: WIN_LEVEL_003",
+                                   "storage: key Save_level_Game 3",
+                                   "analytics: PLAY_LEVEL_004",
+                                   "storage: file fbLevelStartMap.vyr [\"\", START_LEVEL_001, START_LEVEL_002, "
+                                   "START_LEVEL_003, START_LEVEL_004]",
+                                   "analytics: START_LEVEL_004",
+                               }));
+    for (const char* once : {"analytics: WIN_LEVEL_003", "analytics: START_LEVEL_004", "analytics: LOSE_LEVEL_003",
+                             "storage: key Save_level_Game 3"})
+        EXPECT_EQ(std::count(trail.begin(), trail.end(), once), 1) << once;
+    // The batteries' flags were set on the way here: no speech, no events; the
+    // other offers stay behind the ad countdown; the drone's keys survive the exit.
+    for (const char* never : {"sound: map1VoiceC3", "analytics: PICK_UP_BATTERY_1", "analytics: SHOW_POPUP__Key",
+                              "analytics: SHOW_POPUP__Vase"})
+        EXPECT_EQ(std::count(trail.begin(), trail.end(), never), 0) << never;
+    const auto last = std::find(trail.rbegin(), trail.rend(), "sound: TrainImpact");
+    EXPECT_EQ(std::count(trail.rbegin(), last, "storage: key Save_RemoteControl 0"), 0);
+    EXPECT_EQ(std::count(trail.rbegin(), last, "storage: key Save_DroneControl 0"), 0);
+}
+
+// Stage 2's side paths, each cut from the shipped script at one of its comment
+// lines: a death past the flower room's safe band and one in the maze, each
+// with the music its revive brings back; the vase without the flower; the
+// remote's offer watched; the booth's door without the key card.
+TEST(StagePlaythrough, StageTwoDeathsAndLockedWaysGoWhereTheyShould) {
+    struct Case {
+        const char* name;
+        const char* cutBefore;  // a comment line of the shipped script
+        std::string steps;
+        std::vector<std::string> inOrder;
+        const char* never;  // a trail line the path must not show
+    };
+    const std::string revive = "wait active LoseUI 15s\nwait 1s\ntap BtnRevive\nwait active GamePlay 30s\n";
+    const Case cases[] = {
+        {"past-the-band",
+         "# The third row in its next rest",
+         // Into the third row while its bed is up: the revive is on the band.
+         "wait near FlowersW21 197.5 0.09 -6 0.001 10s\njoystick up 0.5s\n" + revive +
+             "assert near Player 200 0 -3.5 0.5\nassert near JesterGreen 192 1 -12 0.05\n",
+         {"analytics: LOSE_LEVEL_003", "screen: show LoseUI", "screen: show GamePlayUI", "sound: BGMJesterRoomFlower",
+          "analytics: CHECK_REVIVE 1"},
+         "sound: BGMJesterRoomLeaf"},
+        {"maze",
+         "# Down the hall and into the east alcove",
+         // Waiting in the hall for the combined jester: the revive is inside the
+         // maze's entrance, whose leaves are shut behind.
+         "wait active LoseUI 30s\nwait 1s\ntap BtnRevive\nwait active GamePlay 30s\n"
+         "assert near Player 200 0 -34 0.5\nassert near LeafL 199.35 1.3 -30 0.05\n"
+         "assert near LeafR 200.65 1.3 -30 0.05\n",
+         {"sound: BGMJesterRoomLeaf", "sound: AttackJester", "analytics: LOSE_LEVEL_003", "screen: show GamePlayUI",
+          "sound: BGMJesterRoomLeaf", "analytics: CHECK_REVIVE 1"},
+         "sound: BGMJesterRoomFlower"},
+        {"vase-without-flower",
+         "# The drone, recalled into the potting hall",
+         "joystick right 1.2s\njoystick up 1.6s\nwait active BtnUse 2s\ntap BtnUse\nwait 3s\n"
+         "assert inactive FlowerRoomGroup\n",
+         {"storage: key Save_DroneControl 2", "sound: NotOpenDoorKey"},
+         "sound: ReleaseFlower"},
+        {"remote-offer-watched",
+         "# The remote on its table",
+         // The video for the remote's offer: the drone at once, its batteries never shown.
+         "joystick right 0.6s\nwait active BtnUse 2s\ntap BtnUse\nwait active ItemRewardsPopup 5s\nwait 0.5s\n"
+         "tap BtnWatch\nwait inactive ItemRewardsPopup 20s\nwait 1s\nassert inactive Battery1\n"
+         "assert inactive Battery2\nassert active BtnChangeCamDrone\n",
+         {"analytics: SHOW_POPUP__Battery1", "storage: key Save_RemoteControl 1", "analytics: VIDEO_REWARD_AD_SHOW",
+          "storage: key Save_DroneControl 2"},
+         "storage: key Save_DroneControl 1"},
+        {"booth-without-card",
+         "# Down the hall and into the east alcove",
+         "joystick up 3.1s\njoystick up 0.6s &\npress Space\nwait 0.9s\njoystick left 0.35s\n"
+         "assert near Player 201.76 1 -51 0.3\nwait active BtnUse 2s\ntap BtnUse\nwait 3s\n"
+         "assert near Map1/Stage2/R4LeafMaze/BoothDoor/LeafLeft 199.36 2.3 -52 0.05\n",
+         {"sound: BGMJesterRoomLeaf", "sound: NotOpenDoorKey"},
+         "sound: OpenDoorKey"},
+    };
+    const std::string whole = ShippedScript("stage2.txt");
+    for (const Case& c : cases) {
+        const size_t cut = whole.find(c.cutBefore);
+        ASSERT_NE(cut, std::string::npos) << c.name;
+        const fs::path script =
+            fs::temp_directory_path() / (std::string(c.name) + "-" + std::to_string(::getpid()) + ".txt");
+        std::ofstream(script) << whole.substr(0, cut) << c.steps;
+        const GameRun run = RunGame(c.name, "--autoplay --stage 2 --script '" + script.string() + "'");
+        fs::remove(script);
+        EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << Tail(run);
+        const std::vector<std::string> trail = Trail(run);
+        EXPECT_TRUE(InOrder(trail, c.inOrder)) << c.name;
+        const auto fromDeath = std::find(trail.rbegin(), trail.rend(), "screen: show LoseUI");
+        EXPECT_EQ(std::count(trail.rbegin(), fromDeath, c.never), 0) << c.name << ": " << c.never;
+    }
+}
