@@ -32,8 +32,9 @@ void SteeringWheelMap4::CheckSpeedWater(float _wheelAngle, bool _positiveValue) 
     if (_wheelAngle >= kFullTurn && !canReduceWater) {
         canReduceWater = true;
         speedWater += 1.0f;
-    } else if (_wheelAngle >= speedWater * kFullTurn && _positiveValue && canReduceWater) {
-        if (speedWater > 0.0f) speedWater += 1.0f;
+    } else if (_wheelAngle >= std::max(speedWater, 1.0f) * kFullTurn && _positiveValue && canReduceWater) {
+        // Turned back to a standstill and forward again past a full turn: it drains again.
+        speedWater += 1.0f;
     } else if (_wheelAngle <= speedWater * kFullTurn && !_positiveValue && canReduceWater) {
         if (speedWater > 0.0f) speedWater -= 1.0f;
         else canReduceWater = false;
@@ -49,9 +50,9 @@ void SteeringWheelMap4::ReduceWaterLevel() {
         WaterGone();
         return;
     }
-    if (AudioManager* audio = AudioManager::ins;
-        audio && !audio->CheckIfTheSoundIsOn(PreConsts::AUDIO_DischargeTestTube))
-        audio->PlayOther(PreConsts::AUDIO_DischargeTestTube);
+    // Turned back to a standstill: nothing runs out, so nothing is heard running.
+    HearDraining(speedWater > 0.0f);
+    if (speedWater <= 0.0f) return;
     const float drop = speedWater * Time::fixedDeltaTime() * kDrainPerStep;
     for (const Ref<Transform>& column : m_arrWaterLevel) {
         if (!column) continue;
@@ -60,6 +61,13 @@ void SteeringWheelMap4::ReduceWaterLevel() {
         s.y = std::max(0.0f, s.y - drop);
         column->SetLocalScale(s);
     }
+}
+
+void SteeringWheelMap4::HearDraining(bool on) {
+    AudioManager* audio = AudioManager::ins;
+    if (!audio || audio->CheckIfTheSoundIsOn(PreConsts::AUDIO_DischargeTestTube) == on) return;
+    if (on) audio->PlayOther(PreConsts::AUDIO_DischargeTestTube);
+    else audio->StopOther(PreConsts::AUDIO_DischargeTestTube);
 }
 
 void SteeringWheelMap4::WaterGone() {

@@ -33,6 +33,7 @@ public:
     void ReduceWaterLevel();
 
 private:
+    void HearDraining(bool on);
     void WaterGone();
 };
 

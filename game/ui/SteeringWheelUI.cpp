@@ -33,9 +33,12 @@ void GiveViewBack() {
 
 void CloseOverlay(HudControls& hud, const char* wheelTag) {
     SteeringWheelUI* ui = hud.steeringWheelUI.get();
+    if (ui && ui->steeringObj) ui->steeringObj->gameObject()->SetTag(wheelTag);
+    // The water can run out long after the player left the wheel: the view is
+    // then someone else's (the drone's, a close-up's) and is not taken from them.
+    if (ui && !ui->gameObject()->activeSelf()) return;
     if (ui) ui->gameObject()->SetActive(false);
     if (hud.exitBtnExitSteering) hud.exitBtnExitSteering->SetActive(false);
-    if (ui && ui->steeringObj) ui->steeringObj->gameObject()->SetTag(wheelTag);
     if (ui && ui->cam) ui->cam->SetActive(false);
     GiveViewBack();
 }
@@ -72,7 +75,10 @@ void SteeringWheelUI::OnDrag(PointerEventData& e) {
             m_checkRot = !(change > 0.0f);
         }
         m_valueRot = change;
-        if (steeringObj) steeringObj->CheckSpeedWater(wheelAngle, right);
+        // The valve hears which way the wheel went, not which half the finger is
+        // on: a forward turn on the left half must not slow the draining, nor a
+        // turn back on the right half speed it up.
+        if (steeringObj) steeringObj->CheckSpeedWater(wheelAngle, m_checkRot);
         if (wheelTR) wheelTR->transform()->SetLocalEulerAngles(Vector3{0.0f, 0.0f, -wheelAngle});
         CheckLession(m_checkRot ? m_speedWheel : -m_speedWheel);
     }

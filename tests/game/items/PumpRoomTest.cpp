@@ -7,6 +7,7 @@
 #include "engine/core/Asset.h"
 #include "game/mechanisms/Drawer.h"
 #include "game/player/SelectionManager.h"
+#include "game/player/SetCamControl.h"
 #include "game/ui/ItemRewardsPopup.h"
 
 using namespace playtest;
@@ -119,7 +120,8 @@ TEST(SteeringWheelMap4, EachFullTurnChangesTheDrainSpeedByOneStep) {
         {350, true, 0, false},  {360, true, 1, true},   {370, true, 2, true},  {700, true, 2, true},
         {720, true, 3, true},   {1080, true, 4, true},  {1085, true, 4, true}, {1079, false, 3, true},
         {1075, false, 2, true}, {1000, false, 2, true}, {720, false, 1, true}, {500, false, 1, true},
-        {360, false, 0, true},  {10, false, 0, true},   {0, false, 0, false},  {370, true, 1, true},
+        {360, false, 0, true},  {300, true, 0, true},   {370, true, 1, true},  {360, false, 0, true},
+        {10, false, 0, true},   {0, false, 0, false},   {370, true, 1, true},
     };
     for (const Step& s : steps) {
         r.valve->CheckSpeedWater(s.angle, s.right);
@@ -153,8 +155,8 @@ TEST(SteeringWheelMap4, TheWheelOverlayDrivesTheValveAndDrainingGoesOnAfterLeavi
     }
     EXPECT_NEAR(r.wheelUi->wheelAngle, 720.0f, 1.0f);
     EXPECT_TRUE(r.valve->canReduceWater);
-    // The finger on the left half reports a backward step, so the speed dips there once a turn.
-    EXPECT_GE(r.valve->speedWater, 1.0f);
+    // Forward on either half is forward: 1 at the first full turn, 2 on the next step, 3 at the second.
+    EXPECT_FLOAT_EQ(r.valve->speedWater, 3.0f);
 
     r.hud->ExitSteeringWheelUI();
     EXPECT_FALSE(r.wheelUi->gameObject()->activeSelf());
@@ -165,6 +167,63 @@ TEST(SteeringWheelMap4, TheWheelOverlayDrivesTheValveAndDrainingGoesOnAfterLeavi
     r.Seconds(1.0f);
     EXPECT_NEAR(before - r.a.water->localScale().y, r.valve->speedWater * 0.01f, 0.002f);
     EXPECT_TRUE(r.Heard("DischargeTestTube"));
+}
+
+// Clockwise then back round the wheel, the finger crossing both halves each
+// way: the way the wheel goes decides, wherever the finger is.
+TEST(SteeringWheelMap4, TurningTheWheelBackSlowsTheDrainingToAStandstillAndForwardStartsItAgain) {
+    PumpRoomRig r("back");
+    Use(r, *r.valve);
+    PointerEventData down;
+    r.wheelUi->OnPointerDown(down);
+    const Vector2 c = r.wheelUi->centerPoint;
+    auto drag = [&](int deg, bool clockwise) {
+        const int d = ((deg % 360) + 360) % 360;
+        // The top and the bottom count to the half the finger is leaving.
+        float side = d < 180 ? 0.01f : -0.01f;
+        if (d == 0) side = clockwise ? -0.01f : 0.01f;
+        if (d == 180) side = clockwise ? 0.01f : -0.01f;
+        PointerEventData e;
+        const float th = static_cast<float>(d) * Mathf::Deg2Rad;
+        e.position = c + Vector2{std::sin(th) * 100.0f + side, std::cos(th) * 100.0f};
+        r.wheelUi->OnDrag(e);
+    };
+    for (int deg = 10; deg <= 420; deg += 10) drag(deg, true);
+    EXPECT_FLOAT_EQ(r.valve->speedWater, 2.0f);
+    for (int deg = 410; deg >= 250; deg -= 10) {
+        drag(deg, false);
+        EXPECT_LE(r.valve->speedWater, 2.0f) << "a turn back never speeds it up (at " << deg << ")";
+    }
+    EXPECT_NEAR(r.wheelUi->wheelAngle, 250.0f, 1.0f);
+    EXPECT_FLOAT_EQ(r.valve->speedWater, 0.0f);
+    r.Frames(2);
+    const float level = r.a.water->localScale().y;
+    r.Seconds(1.0f);
+    EXPECT_FLOAT_EQ(r.a.water->localScale().y, level) << "at a standstill nothing drains";
+    EXPECT_FALSE(r.Heard("DischargeTestTube"));
+    for (int deg = 260; deg <= 370; deg += 10) drag(deg, true);
+    EXPECT_FLOAT_EQ(r.valve->speedWater, 1.0f) << "past a full turn again it drains again";
+    r.Frames(2);
+    EXPECT_TRUE(r.Heard("DischargeTestTube"));
+}
+
+// The player left the wheel and took the drone (or any view of its own) while
+// the water ran out: the wheel is done, the view stays where it is.
+TEST(SteeringWheelMap4, WaterRunningOutAfterTheWheelWasLeftTakesTheViewFromNoOne) {
+    PumpRoomRig r("elsewhere");
+    r.a.water->SetLocalScale({1, 0.01f, 1});
+    r.b.water->SetLocalScale({1, 0.01f, 1});
+    Use(r, *r.valve);
+    r.valve->CheckSpeedWater(360, true);
+    r.hud->ExitSteeringWheelUI();
+    SetCamControl* look = r.gc->playerMovement->setCamControl.get();
+    look->SetCamTargetFalse();
+    r.Seconds(1.5f);
+    EXPECT_FALSE(r.valve->canReduceWater);
+    EXPECT_TRUE(r.pump->gameObject()->CompareTag("Items"));
+    EXPECT_TRUE(r.valve->gameObject()->CompareTag("Untagged")) << "the valve is done";
+    EXPECT_FALSE(look->camTarget->gameObject()->activeSelf());
+    EXPECT_FALSE(r.stick->enabled());
 }
 
 TEST(SteeringWheelMap4, WhenTheWaterIsGoneTheValveSwitchGoesDarkAndThePumpButtonIsArmed) {
