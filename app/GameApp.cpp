@@ -25,11 +25,7 @@ void ShareMeshesWithPhysics() {
             auto mesh = eng::AssetDatabase::Get().Load<eng::Mesh>(name);
             if (!mesh) return nullptr;
             auto tri = std::make_shared<eng::TriangleMeshData>();
-            for (const auto& sub : mesh->submeshes) {
-                const auto base = static_cast<uint32_t>(tri->vertices.size());
-                for (const auto& v : sub.vertices) tri->vertices.push_back(v.position);
-                for (uint32_t i : sub.indices) tri->indices.push_back(base + i);
-            }
+            mesh->RestTriangles(tri->vertices, tri->indices);
             return tri;
         });
 }

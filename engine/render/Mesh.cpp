@@ -127,6 +127,34 @@ void Mesh::JointMatrices(int skin, const std::vector<Matrix4x4>& pose, std::vect
     for (size_t j = 0; j < s.joints.size(); ++j) out.push_back(pose[size_t(s.joints[j])] * s.inverseBind[j]);
 }
 
+void Mesh::RestTriangles(std::vector<Vector3>& vertices, std::vector<uint32_t>& indices) const {
+    std::vector<Matrix4x4> pose, joints;
+    Pose(-1, 0, pose);
+    int skinBuilt = -1;
+    for (const ModelPart& part : parts) {
+        const gl::MeshData& sub = submeshes[size_t(part.submesh)];
+        const bool skinned = part.skin >= 0 && sub.skin.size() == sub.vertices.size();
+        if (skinned && part.skin != skinBuilt) {
+            JointMatrices(part.skin, pose, joints);
+            skinBuilt = part.skin;
+        }
+        const auto base = static_cast<uint32_t>(vertices.size());
+        for (size_t i = 0; i < sub.vertices.size(); ++i) {
+            const Vector3 p = sub.vertices[i].position;
+            if (skinned) {
+                Vector3 q;
+                const gl::SkinWeights& w = sub.skin[i];
+                for (int k = 0; k < 4; ++k)
+                    if (w.weights[k] > 0) q = q + joints[size_t(w.joints[k])].MultiplyPoint3x4(p) * w.weights[k];
+                vertices.push_back(q);
+            } else {
+                vertices.push_back(part.node >= 0 ? pose[size_t(part.node)].MultiplyPoint3x4(p) : p);
+            }
+        }
+        for (uint32_t i : sub.indices) indices.push_back(base + i);
+    }
+}
+
 void RegisterMesh(Registry& r) { r.AssetLoader<Mesh>("mesh", LoadMesh); }
 
 }  // namespace eng

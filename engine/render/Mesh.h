@@ -88,6 +88,9 @@ public:
     void Pose(int animation, float time, std::vector<Matrix4x4>& out) const;
     // Joint matrices of skin `skin` for node matrices from Pose.
     void JointMatrices(int skin, const std::vector<Matrix4x4>& pose, std::vector<Matrix4x4>& out) const;
+    // Every part's triangles where the rest pose puts them, in model space
+    // (what a collider made from the model should match); appended to the lists.
+    void RestTriangles(std::vector<Vector3>& vertices, std::vector<uint32_t>& indices) const;
 };
 
 // Parses glTF (binary or text) held in memory; `baseDir` resolves relative

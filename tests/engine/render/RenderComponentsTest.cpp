@@ -277,6 +277,43 @@ TEST(MeshAssets, GltfLoadsIntoThisWorldsAxes) {
     EXPECT_NE(error.find("index out of range"), std::string::npos) << error;
 }
 
+// A collider made from a model must stand where the model is drawn: every
+// node between the root and a mesh moves, turns or scales its triangles, and a
+// mesh two nodes place is there twice.
+TEST(MeshAssets, RestTrianglesFollowTheNodesThatPlaceEachMesh) {
+    std::string doc = gltf_fixture::SquareDocument("", false);
+    doc.pop_back();
+    doc += R"(, "nodes": [{"children": [1, 2], "translation": [0, 2, 0], "scale": [2, 2, 2]},
+                          {"mesh": 0, "translation": [1, 0, 3]},
+                          {"mesh": 0, "rotation": [0, 0, 0.7071068, 0.7071068]}],
+              "scenes": [{"nodes": [0]}], "scene": 0})";
+    Mesh mesh;
+    std::string error;
+    ASSERT_TRUE(ParseGltfMesh(doc, "", mesh, error)) << error;
+    std::vector<Vector3> vertices;
+    std::vector<uint32_t> indices{7};  // appended to, not replaced
+    mesh.RestTriangles(vertices, indices);
+    ASSERT_EQ(vertices.size(), 8u);
+    ASSERT_EQ(indices.size(), 13u);
+    EXPECT_EQ(indices[7], 4u) << "the second copy's indices point at its own vertices";
+    const struct {
+        size_t vertex;
+        Vector3 at;
+    } cases[] = {
+        // Shifted by the child, then scaled and lifted by the parent; glTF's +z is this world's -z.
+        {0, {0, 0, -6}},
+        {2, {4, 4, -6}},
+        // The quarter turn about z takes the corner (1, 1) to (-1, 1).
+        {6, {-2, 4, 0}},
+        {4, {2, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(vertices[c.vertex].x, c.at.x, 1e-4f) << c.vertex;
+        EXPECT_NEAR(vertices[c.vertex].y, c.at.y, 1e-4f) << c.vertex;
+        EXPECT_NEAR(vertices[c.vertex].z, c.at.z, 1e-4f) << c.vertex;
+    }
+}
+
 // Files that once read out of bounds, hit undefined conversions or threw.
 // Each is also mended past its first fault (the missing byteLength), so the
 // hostile value itself reaches the reader.
@@ -457,14 +494,14 @@ TEST(MeshAssets, ShippedPropsFillThePrimitiveTheyReplaceAndTheRotorsSpin) {
         std::string error;
         auto mesh = db.Load<Mesh>(p.model, &error);
         ASSERT_TRUE(mesh) << error;
-        mesh->Pose(-1, 0, pose);
+        std::vector<Vector3> placed;
+        std::vector<uint32_t> indices;
+        mesh->RestTriangles(placed, indices);
         Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
-        for (const ModelPart& part : mesh->parts)
-            for (const auto& v : mesh->submeshes[size_t(part.submesh)].vertices) {
-                const Vector3 q = part.node < 0 ? v.position : pose[size_t(part.node)].MultiplyPoint3x4(v.position);
-                lo = Vector3::Min(lo, q);
-                hi = Vector3::Max(hi, q);
-            }
+        for (const Vector3& q : placed) {
+            lo = Vector3::Min(lo, q);
+            hi = Vector3::Max(hi, q);
+        }
         for (int a = 0; a < 3; ++a) {
             const float h = a == 0 ? p.half.x : a == 1 ? p.half.y : p.half.z;
             const float l = a == 0 ? lo.x : a == 1 ? lo.y : lo.z, u = a == 0 ? hi.x : a == 1 ? hi.y : hi.z;
