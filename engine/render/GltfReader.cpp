@@ -221,6 +221,8 @@ void ReadMaterials(const tinygltf::Model& m, const std::string& owner, Mesh& out
         }
         mat.baseColorTexture = TextureOf(m, src.pbrMetallicRoughness.baseColorTexture.index, owner);
         mat.normalTexture = TextureOf(m, src.normalTexture.index, owner);
+        if (std::isfinite(src.normalTexture.scale))
+            mat.normalScale = float(std::clamp(src.normalTexture.scale, -8.0, 8.0));
         mat.emissiveTexture = TextureOf(m, src.emissiveTexture.index, owner);
         mat.doubleSided = src.doubleSided;
         out.materials.push_back(std::move(mat));

@@ -24,6 +24,7 @@ struct ModelMaterial {
     Color baseColor = Color::white();
     Color emissive = Color::black();
     std::shared_ptr<Texture> baseColorTexture, normalTexture, emissiveTexture;
+    float normalScale = 1;
     bool doubleSided = false;
 };
 

@@ -198,6 +198,9 @@ gl::SurfaceParams SceneRenderer::Impl::Surface(const Material* m, const ModelMat
         s.color = own->baseColor;
         s.texture = Of(own->baseColorTexture.get());
         s.emission = own->emissive;
+        s.normalMap = Of(own->normalTexture.get());
+        s.normalScale = own->normalScale;
+        s.emissionMap = Of(own->emissiveTexture.get());
         s.twoSided = own->doubleSided;
     } else {
         s.color = Color{0.8f, 0.8f, 0.8f, 1};

@@ -56,10 +56,10 @@ void NormalMatrix(const Matrix4x4& model, float out[9]) {
 }  // namespace
 
 struct GlDevice::Impl {
-    ShaderProgram lit, skinned, image, text, filter;
-    const ShaderProgram* sceneProgram = nullptr;  // the mesh program in use since BeginScene
-    const Matrix4x4* lastJoints = nullptr;        // what the skinned program's joints hold this scene
+    ShaderProgram image, text, filter;
+    const Matrix4x4* lastJoints = nullptr;  // what the skinned program's joints hold this scene
     int lastJointCount = 0;
+    const void* lastJointProgram = nullptr;
     GlTexture white;
     unsigned overlayVao = 0, overlayVbo = 0, overlayEbo = 0, emptyVao = 0;
     size_t overlayQuadCapacity = 0;
@@ -76,7 +76,31 @@ struct GlDevice::Impl {
         int which[SceneParams::kMaxPointLights] = {};
         int count = -1;
     };
-    BoundLamps litLamps, skinnedLamps;
+    struct MeshProgram {
+        ShaderProgram program;
+        BoundLamps lamps;
+    };
+    // Plain and skinned, each without and with the normal and emission maps.
+    MeshProgram meshPrograms[4];
+    const MeshProgram* sceneProgram = nullptr;  // the mesh program in use since BeginScene
+
+    MeshProgram& MeshProgramFor(bool skinnedMesh, const SurfaceParams& s) {
+        const bool mapped = !s.unlit && (s.normalMap || s.emissionMap);
+        MeshProgram& p = meshPrograms[(skinnedMesh ? 2 : 0) + (mapped ? 1 : 0)];
+        if (sceneProgram != &p) {
+            p.program.Use();
+            sceneProgram = &p;
+        }
+        return p;
+    }
+
+    void BindTextures(const MeshProgram& p, const SurfaceParams& s) {
+        (s.texture && s.texture->valid() ? *s.texture : white).Bind(0);
+        if (&p != &meshPrograms[1] && &p != &meshPrograms[3]) return;
+        (s.normalMap && s.normalMap->valid() ? *s.normalMap : white).Bind(1);
+        (s.emissionMap && s.emissionMap->valid() ? *s.emissionMap : white).Bind(2);
+        glActiveTexture(GL_TEXTURE0);
+    }
 
     void BindLamps(ShaderProgram& p, BoundLamps& bound, const SurfaceParams& s) {
         static const int kFirst[SceneParams::kMaxPointLights] = {0, 1, 2, 3};
@@ -152,8 +176,12 @@ GlDevice::~GlDevice() {
 
 bool GlDevice::Init(std::string* error) {
     Impl& d = *impl_;
-    if (!d.lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment, error)) return false;
-    if (!d.skinned.Build("skinned", shaders::kSkinnedVertex, shaders::kLitFragment, error)) return false;
+    const std::string mapped = std::string("#define SURFACE_MAPS\n") + shaders::kLitFragment;
+    if (!d.meshPrograms[0].program.Build("lit", shaders::kLitVertex, shaders::kLitFragment, error) ||
+        !d.meshPrograms[1].program.Build("lit mapped", shaders::kLitVertex, mapped.c_str(), error) ||
+        !d.meshPrograms[2].program.Build("skinned", shaders::kSkinnedVertex, shaders::kLitFragment, error) ||
+        !d.meshPrograms[3].program.Build("skinned mapped", shaders::kSkinnedVertex, mapped.c_str(), error))
+        return false;
     if (!d.image.Build("image", shaders::kOverlayVertex, shaders::kImageFragment, error)) return false;
     if (!d.text.Build("text", shaders::kOverlayVertex, shaders::kTextFragment, error)) return false;
     if (!d.filter.Build("screen filter", shaders::kFullscreenVertex, shaders::kScreenFilterFragment, error))
@@ -199,6 +227,8 @@ void SetSceneUniforms(ShaderProgram& p, const SceneParams& s) {
     p.SetRgb("uFogColor", s.fogColor);
     p.Set("uFogDensity", s.fogDensity);
     p.Set("uMainTex", 0);
+    p.Set("uNormalTex", 1);
+    p.Set("uEmissionTex", 2);
 }
 
 void SetSurfaceUniforms(ShaderProgram& p, const Matrix4x4& model, const SurfaceParams& s) {
@@ -210,6 +240,7 @@ void SetSurfaceUniforms(ShaderProgram& p, const Matrix4x4& model, const SurfaceP
     p.Set("uTexOffset", s.textureOffset);
     p.Set("uTexScale", s.textureScale);
     p.SetRgb("uEmission", s.emission);
+    p.Set("uNormalScale", s.normalMap ? s.normalScale : 0.0f);
     p.Set("uInnerGlow", s.innerGlow);
     p.SetRgb("uGlowColor", s.glowColor);
     p.Set("uUnlit", s.unlit ? 1 : 0);
@@ -237,43 +268,37 @@ void GlDevice::BeginScene(const SceneParams& s) {
     glFrontFace(GL_CW);  // see MeshData.h
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    SetSceneUniforms(impl_->skinned, s);
-    SetSceneUniforms(impl_->lit, s);
-    impl_->sceneProgram = &impl_->lit;
+    for (auto& p : impl_->meshPrograms) {
+        SetSceneUniforms(p.program, s);
+        p.lamps = {};
+    }
+    impl_->sceneProgram = &impl_->meshPrograms[3];
     impl_->lastJoints = nullptr;  // the frame's joint list may have moved
     impl_->lamps = s.pointLights;
-    impl_->litLamps = {};
-    impl_->skinnedLamps = {};
 }
 
 void GlDevice::DrawMesh(const GpuMesh& mesh, const Matrix4x4& model, const SurfaceParams& s) {
-    ShaderProgram& p = impl_->lit;
-    if (impl_->sceneProgram != &p) {
-        p.Use();
-        impl_->sceneProgram = &p;
-    }
-    SetSurfaceUniforms(p, model, s);
-    impl_->BindLamps(p, impl_->litLamps, s);
-    (s.texture && s.texture->valid() ? *s.texture : impl_->white).Bind(0);
+    Impl::MeshProgram& p = impl_->MeshProgramFor(false, s);
+    SetSurfaceUniforms(p.program, model, s);
+    impl_->BindLamps(p.program, p.lamps, s);
+    impl_->BindTextures(p, s);
     mesh.Draw();
 }
 
 void GlDevice::DrawSkinnedMesh(const GpuMesh& mesh, const Matrix4x4& model, const Matrix4x4* joints, int jointCount,
                                const SurfaceParams& s) {
-    ShaderProgram& p = impl_->skinned;
-    if (impl_->sceneProgram != &p) {
-        p.Use();
-        impl_->sceneProgram = &p;
-    }
-    SetSurfaceUniforms(p, model, s);
-    impl_->BindLamps(p, impl_->skinnedLamps, s);
-    // A model's parts come one after another with the same joints: send them once.
-    if (joints != impl_->lastJoints || jointCount != impl_->lastJointCount) {
-        p.SetMatrices("uJoints", joints, std::min(jointCount, 32));
+    Impl::MeshProgram& p = impl_->MeshProgramFor(true, s);
+    SetSurfaceUniforms(p.program, model, s);
+    impl_->BindLamps(p.program, p.lamps, s);
+    // A model's parts come one after another with the same joints: send them
+    // once (each skinned program holds its own copy).
+    if (joints != impl_->lastJoints || jointCount != impl_->lastJointCount || &p != impl_->lastJointProgram) {
+        p.program.SetMatrices("uJoints", joints, std::min(jointCount, 32));
         impl_->lastJoints = joints;
         impl_->lastJointCount = jointCount;
+        impl_->lastJointProgram = &p;
     }
-    (s.texture && s.texture->valid() ? *s.texture : impl_->white).Bind(0);
+    impl_->BindTextures(p, s);
     mesh.Draw();
 }
 

@@ -43,6 +43,12 @@ struct SurfaceParams {
     Vector2 textureOffset;
     Vector2 textureScale{1, 1};
     Color emission = Color::black();
+    // A model's own maps, on its texture coordinates: a tangent-space normal
+    // map (its x and y scaled by normalScale) and a map the emission is
+    // multiplied by. Either one draws the surface with the mapped program.
+    const GlTexture* normalMap = nullptr;
+    float normalScale = 1;
+    const GlTexture* emissionMap = nullptr;
     float innerGlow = 0;
     Color glowColor{1.0f, 0.85f, 0.4f, 1};
     bool unlit = false;      // sprites: texture times colour, still fogged

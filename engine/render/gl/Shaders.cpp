@@ -54,7 +54,9 @@ void main() {
 
 // Lambert from one directional light, the point lights (lamps) that reach this
 // mesh (the renderer picks at most four per draw, most draws get none) and
-// flat ambient; emission is added unlit. The inner glow brightens the whole
+// flat ambient; emission is added unlit. Built a second time with
+// SURFACE_MAPS for the few materials that bring a normal or emission map, so
+// the plain surfaces pay nothing for them. The inner glow brightens the whole
 // surface a little and its rim (where it turns away from the eye) strongly, so
 // a highlighted item reads even in a dark room. Fog is exponential in eye
 // distance, per pixel: fog computed per vertex would be wrong on walls made of
@@ -79,15 +81,41 @@ uniform vec3 uPointPos[4];
 uniform vec3 uPointColor[4];
 uniform float uPointRange[4];
 uniform vec3 uCameraPos;
+#ifdef SURFACE_MAPS
+uniform sampler2D uNormalTex;
+uniform sampler2D uEmissionTex;
+uniform float uNormalScale;
+// The normal map's tangent frame comes from how position and uv change across
+// the pixel, so models need no tangents per vertex. The screen's x and y
+// span this left-handed world the other way round, hence the minus.
+vec3 MappedNormal(vec3 n) {
+    vec3 dpx = dFdx(vWorldPos), dpy = dFdy(vWorldPos);
+    vec2 dux = dFdx(vUv), duy = dFdy(vUv);
+    vec3 py = cross(dpy, n), px = cross(n, dpx);
+    vec3 t = py * dux.x + px * duy.x;
+    vec3 b = py * dux.y + px * duy.y;
+    float k = -inversesqrt(max(max(dot(t, t), dot(b, b)), 1e-20));
+    vec3 m = texture(uNormalTex, vUv).xyz * 2.0 - 1.0;
+    m.xy *= uNormalScale;
+    return normalize(mat3(t * k, b * k, n) * m);
+}
+#endif
 out vec4 fragColor;
 void main() {
     vec4 albedo = texture(uMainTex, vUv) * uColor;
     vec3 toEye = uCameraPos - vWorldPos;
     float dist = length(toEye);
-    vec3 color = albedo.rgb + uEmission;
+    vec3 emission = uEmission;
+#ifdef SURFACE_MAPS
+    emission *= texture(uEmissionTex, vUv).rgb;
+#endif
+    vec3 color = albedo.rgb + emission;
     if (uUnlit == 0 || uInnerGlow > 0.0) {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
+#ifdef SURFACE_MAPS
+        n = MappedNormal(n);
+#endif
         if (uUnlit == 0) {
             vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
             for (int i = 0; i < uPointCount; ++i) {
@@ -96,7 +124,7 @@ void main() {
                 float fall = clamp(1.0 - (d * d) / (uPointRange[i] * uPointRange[i]), 0.0, 1.0);
                 light += uPointColor[i] * max(dot(n, toLight / max(d, 1e-4)), 0.0) * fall * fall;
             }
-            color = albedo.rgb * light + uEmission;
+            color = albedo.rgb * light + emission;
         }
         if (uInnerGlow > 0.0) {
             float facing = max(dot(n, toEye / max(dist, 1e-4)), 0.0);

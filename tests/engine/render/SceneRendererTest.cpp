@@ -224,6 +224,87 @@ TEST_F(SceneRendering, MainLightAmbientFogAndEmissionShapeTheColour) {
     EXPECT_GT(Centre(Frame())[1], 200);
 }
 
+// The square of the glTF fixture facing the camera, painted white, with an
+// emission factor and its own normal and emission maps (image files beside it).
+std::string MappedSquare(const std::string& normalImage, const std::string& emissionImage, Color emission) {
+    std::string doc = gltf_fixture::SquareDocument("", false);
+    doc.replace(doc.find(R"("indices": 3})"), 13, R"("indices": 3, "material": 0})");
+    doc.pop_back();
+    std::string maps, images;
+    int n = 0;
+    for (auto [slot, file] : {std::pair{"normalTexture", normalImage}, {"emissiveTexture", emissionImage}}) {
+        if (file.empty()) continue;
+        maps += std::string(R"(, ")") + slot + R"(": {"index": )" + std::to_string(n) + "}";
+        images += std::string(n ? ", " : "") + R"({"uri": ")" + file + R"("})";
+        ++n;
+    }
+    std::string textures;
+    for (int i = 0; i < n; ++i) textures += std::string(i ? ", " : "") + R"({"source": )" + std::to_string(i) + "}";
+    doc += R"(, "materials": [{"emissiveFactor": [)" + std::to_string(emission.r) + ", " + std::to_string(emission.g) +
+           ", " + std::to_string(emission.b) + "]" + maps + R"(}], "textures": [)" + textures + R"(], "images": [)" +
+           images + "]}";
+    return doc;
+}
+
+// A normal map turns the surface towards or away from the light along the
+// image's own axes (x along u, y along v, as glTF's maps are drawn), and an
+// emission map masks the glow texel by texel. A frame built the wrong way
+// round lights the wrong tilt; maps that never reach the shader light all alike.
+TEST_F(SceneRendering, ModelNormalAndEmissionMapsShadeTheirSurface) {
+    RenderContentDir dir("maps");
+    settings_->ambientLight = Color::black();
+    auto solid = [&](const std::string& file, std::vector<uint8_t> rgba, int w) {
+        gl::PixelImage img{w, 1, std::move(rgba)};
+        ASSERT_TRUE(gl::WritePng(dir.Path("models/" + file), img));
+    };
+    auto shade = [&](const std::string& model, Vector3 sunEuler) {
+        MeshRenderer* r = Cube({0, 0, 0}, nullptr, model.c_str());
+        r->transform()->SetRotation(Quaternion::identity());
+        sun_->transform()->SetRotation(Quaternion::Euler(sunEuler.x, sunEuler.y, sunEuler.z));
+        const int red = Centre(Frame())[0];
+        r->gameObject()->SetActive(false);
+        return red;
+    };
+    const Vector3 fromLeft{0, 45, 0}, fromAbove{45, 0, 0};
+    dir.Write("models/Plain.gltf", MappedSquare("", "", Color::black()));
+    solid("flat.png", {128, 128, 255, 255}, 1);
+    dir.Write("models/Flat.gltf", MappedSquare("flat.png", "", Color::black()));
+    const int plain = shade("Plain", fromLeft);
+    EXPECT_NEAR(plain, 180, 12) << "lit at 45 degrees";
+    EXPECT_NEAR(shade("Flat", fromLeft), plain, 6) << "a flat map changes nothing";
+    const struct {
+        const char* name;
+        std::vector<uint8_t> texel;
+        Vector3 sun;
+        bool lit;
+    } tilts[] = {
+        {"TowardsMinusU", {37, 128, 218, 255}, fromLeft, true},
+        {"TowardsPlusU", {218, 128, 218, 255}, fromLeft, false},
+        {"TowardsPlusV", {128, 218, 218, 255}, fromAbove, true},
+        {"TowardsMinusV", {128, 37, 218, 255}, fromAbove, false},
+    };
+    for (const auto& t : tilts) {
+        solid(std::string(t.name) + ".png", t.texel, 1);
+        dir.Write(std::string("models/") + t.name + ".gltf",
+                  MappedSquare(std::string(t.name) + ".png", "", Color::black()));
+        const int red = shade(t.name, t.sun);
+        if (t.lit) {
+            EXPECT_GT(red, plain + 50) << t.name << " faces the light";
+        } else {
+            EXPECT_LT(red, 25) << t.name << " turns away from it";
+        }
+    }
+
+    sun_->intensity = 0;
+    solid("half.png", {0, 0, 0, 255, 255, 255, 255, 255}, 2);
+    dir.Write("models/Glow.gltf", MappedSquare("flat.png", "half.png", Color::green()));
+    MeshRenderer* glow = Cube({0, 0, 0}, nullptr, "Glow");
+    glow->transform()->SetRotation(Quaternion::identity());
+    PixelImage img = Frame();
+    EXPECT_LT(PixelFromBottom(img, kW / 2 - 30, kH / 2)[1], 20) << "the map's black half does not glow";
+    EXPECT_GT(PixelFromBottom(img, kW / 2 + 30, kH / 2)[1], 230) << "its white half glows the factor's green";
+}
+
 TEST_F(SceneRendering, LampsLightNearbySurfacesInTheirColour) {
     sun_->intensity = 0;
     settings_->ambientLight = Color::black();
