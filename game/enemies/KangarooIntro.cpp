@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "game/enemies/KangarooSupport.h"
 
 namespace game {
@@ -15,6 +16,12 @@ constexpr float kStickTime = 1.0f;
 }  // namespace
 
 void KangarooIntro::OnEnable() { StartCoroutine(IeKangarooMove()); }
+
+void KangarooIntro::OnDisable() {
+    Tweens::Kill(transform());
+    Tweens::Kill(kinhIntro.get());
+    Tweens::Kill(gaykangaroo.get());
+}
 
 void KangarooIntro::KangarooMove() { StartCoroutine(IeKangarooMove()); }
 

@@ -22,6 +22,9 @@ public:
     Ref<Transform> posMoveGayKangaroo;                    // where the stick is laid down
 
     void OnEnable() override;
+    // A skipped opening switches the scene off mid-way: its hops, hatch and
+    // stick stop where they are rather than playing on (and sounding) unseen.
+    void OnDisable() override;
 
     // Starts the scene again (editor-wired).
     void KangarooMove();

@@ -412,6 +412,26 @@ TEST(StagePlaythrough, TheWatchedOpeningLastsTwentySecondsAndTheSuggestionIgnore
     EXPECT_NEAR(TimeOf(run, "screen: show GamePlayUI") - TimeOf(run, "screen: show IntroUI"), 20.0, 0.1);
 }
 
+// The opening skipped just after the kangaroo swung the hatch open: no intro
+// camera or kangaroo is left, and the rest of its scene (the stick laid down,
+// the hop out through the hatch with its door sound) never plays unseen.
+TEST(StagePlaythrough, TheOpeningSkippedMidWayLeavesNothingOfItBehind) {
+    const GameRun run = RunScript("opening-skipped",
+                                  "wait active HomeUI 20s\nwait 0.5s\ntap BtnPlay\nwait active IntroUI 5s\nwait 6.5s\n"
+                                  "tap BtnSkip\nwait active GamePlay 5s\nwait 0.2s\nassert inactive IntroGroup\n"
+                                  "assert inactive CamIntro0\nassert inactive CamIntro3\nassert inactive CamIntro4\n"
+                                  "assert inactive CamIntro6\nassert active AfterIntro\nassert active Player\n"
+                                  "assert near Player 0 3.7 -31 0.6\nwait 10s\nassert active PopupTutorials\n",
+                                  "", /*newProfile=*/true);
+    EXPECT_EQ(run.exitCode, 0) << Tail(run);
+    const std::vector<std::string> trail = Trail(run);
+    const auto skipped = std::find(trail.begin(), trail.end(), "screen: show GamePlayUI");
+    ASSERT_NE(skipped, trail.end());
+    EXPECT_EQ(std::count(trail.begin(), skipped, "sound: OpenDoor"), 1) << "the hatch swung open before the skip";
+    EXPECT_EQ(std::count(skipped, trail.end(), "sound: OpenDoor"), 0);
+    EXPECT_EQ(std::count(skipped, trail.end(), "sound: KangarooStep"), 0);
+}
+
 // The quit popup over the paused game: it has to slide in and out while the
 // time scale is 0, or its dim panel would block the pause popup for good.
 TEST(PausePlaythrough, TheQuitPopupOpensAndClosesOverThePausedGameAndPlayGoesOn) {
