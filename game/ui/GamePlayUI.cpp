@@ -77,7 +77,7 @@ void GamePlayUI::UpdateOnEnableGame() {
     SetActiveIfSet(panelNotClick, false);
     SetActiveIfSet(selection, true);
 
-    boost.HidePanel();
+    boost.Reset();
     SetActiveIfSet(adsInGame, false);
     speech.Hide();
     SetActiveIfSet(uIEndGame, false);

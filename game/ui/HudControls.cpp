@@ -24,6 +24,9 @@ void HudControls::Reset() {
     if (steeringWheelUI) steeringWheelUI->gameObject()->SetActive(false);
     SetActiveIfSet(exitBtnExitSteering, false);
     SetActiveIfSet(lookCircle, false);
+    // A run always starts on foot, whatever the last one ended in (the drone's
+    // flight hides the jump button).
+    SetActiveIfSet(btnJump, true);
     if (btnJump)
         if (auto* group = btnJump->GetComponent<CanvasGroup>()) group->blocksRaycasts = true;
     StopStep();

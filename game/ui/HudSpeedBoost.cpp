@@ -35,7 +35,10 @@ void HudSpeedBoost::RewardSpeed() {
     coroutineSpeedX2 = host_.StartCoroutine(IeSpeedX2());
 }
 
-void HudSpeedBoost::HidePanel() { SetActiveIfSet(panelSpeed, false); }
+void HudSpeedBoost::Reset() {
+    SetActiveIfSet(panelSpeed, false);
+    SetActiveIfSet(btnRewardSpeed, true);
+}
 
 Sequence HudSpeedBoost::IeSpeedX2() {
     SetActiveIfSet(panelSpeed, true);

@@ -16,7 +16,9 @@ public:
 
     void RewardsBoost();
     void RewardSpeed();
-    void HidePanel();
+    // A new run starts without a boost: one cut short by the last run's end
+    // (its sequence dies with the hidden HUD) must not keep its button away.
+    void Reset();
 
 private:
     Sequence IeSpeedX2();

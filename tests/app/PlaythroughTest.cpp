@@ -312,6 +312,36 @@ TEST(StagePlaythrough, DeathsAtTheLaterCheckpointsReviveThereWithTheirStageResto
     }
 }
 
+// Caught by the kangaroo while flying the drone, or while a speed boost runs:
+// the revive starts on foot with the whole HUD (the jump, boost and recall
+// buttons back, the drone's panel gone) and the player walks on.
+TEST(StagePlaythrough, ARevivedRunStartsOnFootWithItsButtonsWhateverTheDeathCaughtItIn) {
+    struct Case {
+        const char* name;
+        const char* before;  // what the player does as the kangaroo comes
+    };
+    const Case cases[] = {
+        {"caught-flying", "tap BtnChangeCamDrone\nwait 0.5s\nassert active DroneControl\nassert inactive BtnJump\n"},
+        {"caught-boosted", "tap BtnRewardSpeed\nwait active PanelSpeed 15s\nassert inactive BtnRewardSpeed\n"},
+    };
+    const std::string whole = ShippedScript("stage0.txt");
+    const size_t cut = whole.find("# The run north along the east lane");
+    ASSERT_NE(cut, std::string::npos);
+    for (const Case& c : cases) {
+        const GameRun run = RunScript(c.name, whole.substr(0, cut) + c.before +
+                                                  "wait active LoseUI 15s\nwait 1s\ntap BtnRevive\n"
+                                                  "wait active GamePlay 30s\nwait 0.5s\n"
+                                                  "assert near Player 12.5 5.5 58 0.5\nassert active BtnJump\n"
+                                                  "assert active BtnRewardSpeed\nassert active BtnTeleportDrone\n"
+                                                  "assert inactive DroneControl\nassert inactive PanelSpeed\n"
+                                                  "joystick up 1s\nassert near Player 12.5 5.5 63 0.5\n");
+        EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << Tail(run);
+        EXPECT_TRUE(
+            InOrder(Trail(run), {"screen: show LoseUI", "screen: show GamePlayUI", "analytics: CHECK_REVIVE 1"}))
+            << c.name;
+    }
+}
+
 // Leaving stage 0 for the home screen (from the pause popup, or by refusing the
 // revive) and continuing starts the stage again at its load point: only the
 // remote and a drone with both batteries carry over. One battery found is lost
