@@ -1,6 +1,7 @@
 #include "game/ui/BoxCheckRewards.h"
 
 #include "engine/physics/Collider.h"
+#include "game/enemies/KangarooSupport.h"
 #include "game/flow/GameController.h"
 #include "game/storage/PreConsts.h"
 
@@ -9,7 +10,8 @@ namespace game {
 void BoxCheckRewards::OnTriggerEnter(Collider& other) {
     GameObject* who = other.gameObject();
     const bool player = who->CompareTag(PreConsts::TAG_PLAYER) && !checkNoColli;
-    if (!player && !who->CompareTag(PreConsts::TAG_ENEMY)) return;
+    // A monster's body may reach the zone first with an untagged part of it (a catch zone).
+    if (!player && !kangaroo::IsMonster(other)) return;
     if (GameController::ins) GameController::ins->TimeShowPoupRewardsBox(numMissions, numberConditions);
     gameObject()->SetActive(false);
 }

@@ -36,12 +36,15 @@ private:
 TEST_F(Playthrough, AutoplayPlaysTheWholeMapAndExitsZero) {
     EXPECT_EQ(run().exitCode, 0) << Tail(run());
     // One fall into the pit under the cloud and one revive on the way; in the
-    // garden the remote's offer, one flower death and one revive; in the lift
+    // rail yard the kangaroo at the station calls up an offer with no name yet
+    // (nothing to show, it closes at once); in the garden the remote's offer,
+    // one flower death and one revive; in the lift
     // hall one catch by the monster and its revive; the lift's chapter-complete
     // screen and its way home.
     EXPECT_EQ(Kind(run(), "screen: show "),
               (std::vector<std::string>{"HomeUI", "IntroUI", "GamePlayUI", "LoseUI", "GamePlayUI", "ItemRewardsPopup",
-                                        "LoseUI", "GamePlayUI", "LoseUI", "GamePlayUI", "WinFullChapterUI", "HomeUI"}));
+                                        "ItemRewardsPopup", "LoseUI", "GamePlayUI", "LoseUI", "GamePlayUI",
+                                        "WinFullChapterUI", "HomeUI"}));
     // The script's own checks: no walk went astray, and the run ended at home
     // (the pump room's random puzzles skip the buttons they no longer show).
     const std::vector<std::string> checks = Kind(run(), "assert: ");

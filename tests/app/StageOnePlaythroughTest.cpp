@@ -27,14 +27,28 @@ GameRun RunStageOneCut(const std::string& name, const char* cutBefore, const std
     return RunStageScript(name, 1, whole.substr(0, cut) + then);
 }
 
+// The last value a run wrote to the progress key `key` ("" when it wrote none).
+std::string LastKeyValue(const std::vector<std::string>& trail, const std::string& key) {
+    const std::string prefix = "storage: key " + key + " ";
+    std::string value;
+    for (const std::string& line : trail)
+        if (line.rfind(prefix, 0) == 0) value = line.substr(prefix.size());
+    return value;
+}
+
+size_t Count(const std::vector<std::string>& trail, const std::string& line) {
+    return static_cast<size_t>(std::count(trail.begin(), trail.end(), line));
+}
+
 }  // namespace
 
 // Stage 1 from the depot: the block puzzle (each tile picked and put in, the
-// last one raising the stair), the stick into the lever, battery B, the toys
-// and battery A (the kangaroo wakes and kicks its den door in), the slot
-// filled from the seat and the trolley off, the wheels, the station's jester
-// and its two batteries, the slot again, the toys thrown, the wheels, and the
-// crash into the buffers that moves the game on to stage 2 without the drone.
+// last one raising the stair), the stick into the lever, battery A (the
+// kangaroo wakes and kicks its way out of the den), the toys and battery B, the
+// slot filled from the seat and the trolley off, the wheels, the station's
+// jester and its two batteries, the slot again, the kangaroo ramming the rear
+// carriage, the toys thrown at it, the wheels, and the crash into the buffers
+// that moves the game on to stage 2 without the drone.
 TEST(StagePlaythrough, StageOnePlaysFromTheDepotToTheCrashAndStandsInStageTwo) {
     const GameRun run = RunGame("stage1", "--autoplay --stage 1");
     ASSERT_EQ(run.exitCode, 0) << Tail(run);
@@ -47,28 +61,44 @@ TEST(StagePlaythrough, StageOnePlaysFromTheDepotToTheCrashAndStandsInStageTwo) {
          "sound: PickKey", "sound: PickKey", "sound: OpenRoad",
          // The stick in the lever's socket brings the batteries.
          "sound: ReleaseBatteriesTrolley",
-         // Battery B, three toys, battery A: the kangaroo's first kick.
-         "sound: PickKey", "sound: PickKey", "sound: PickKey", "sound: PickKey", "sound: PickKey",
-         "sound: KangarooBreakDoor",
+         // Battery A wakes the kangaroo: it roars and kicks in each door on its way out.
+         "sound: PickKey", "sound: KangarooAttack", "sound: KangarooBreakDoor",
+         // The toys and battery B.
+         "sound: PickKey", "sound: PickKey", "sound: PickKey", "sound: PickKey",
          // The slot, filled from the seat: the trolley goes.
          "sound: ReleaseBatteriesTrolley", "sound: ReleaseBatteriesTrolley", "sound: TrainNormalRun",
-         "sound: TrainStart", "sound: ClickButton3D", "sound: StreeringWheel",
+         "sound: TrainStart", "sound: ClickButton3D", "sound: StreeringWheel", "sound: KangarooAttack",
+         "sound: KangarooBreakDoor",
          // The station: the jester, its batteries, the slot again.
          "sound: JumpScareJester", "sound: PickKey", "sound: PickKey", "sound: ReleaseBatteriesTrolley",
          "sound: ReleaseBatteriesTrolley", "sound: TrainStart",
-         // Three toys over the back, the wheels, the buffers.
-         "sound: PickKey", "sound: PickKey", "sound: PickKey", "sound: ClickButton3D", "sound: TrainImpact",
-         "analytics: WIN_LEVEL_002", "storage: key Save_level_Game 2", "analytics: PLAY_LEVEL_003",
+         // The kangaroo rams the rear carriage; the toys go over the back at it.
+         "sound: KangarooColliderTrain", "sound: PickKey", "sound: PickKey", "sound: ClickButton3D",
+         "sound: TrainImpact", "analytics: WIN_LEVEL_002", "storage: key Save_level_Game 2",
+         "analytics: PLAY_LEVEL_003",
          "storage: file fbLevelStartMap.vyr [\"\", START_LEVEL_001, START_LEVEL_002, "
          "START_LEVEL_003]",
          "analytics: START_LEVEL_003", "storage: key Save_RemoteControl 0", "storage: key Save_DroneControl 0"}));
-    auto count = [&](const char* line) { return std::count(trail.begin(), trail.end(), std::string(line)); };
-    EXPECT_EQ(count("analytics: WIN_LEVEL_002"), 1);
-    EXPECT_EQ(count("analytics: START_LEVEL_003"), 1);
-    EXPECT_EQ(count("sound: KangarooBreakDoor"), 2) << "one kick for each door";
-    EXPECT_EQ(count("screen: show LoseUI"), 0);
-    EXPECT_EQ(count("sound: KangarooAttack"), 0) << "the trolley keeps ahead of the kangaroo";
+    EXPECT_EQ(Count(trail, "sound: KangarooBreakDoor"), 2u) << "one kick for each door";
+    EXPECT_EQ(Count(trail, "sound: KangarooColliderTrain"), 1u) << "the luggage flies off once";
+    EXPECT_EQ(Count(trail, "screen: show LoseUI"), 0u);
     for (const std::string& a : Kind(run, "assert: ")) EXPECT_NE(a.find(" ok (line"), std::string::npos) << a;
+}
+
+// What the stage leaves behind for the next: the stage key moved on to 2, the
+// stage's win and the next stage's start each sent once, and the remote and
+// the drone taken away (stage 2 finds them again).
+TEST(StagePlaythrough, StageOneEndsWithTheNextStageSavedOnceAndTheDroneKeysCleared) {
+    const GameRun run = RunGame("stage1-end", "--autoplay --stage 1");
+    ASSERT_EQ(run.exitCode, 0) << Tail(run);
+    const std::vector<std::string> trail = Trail(run);
+    EXPECT_EQ(LastKeyValue(trail, "Save_level_Game"), "2");
+    EXPECT_EQ(Count(trail, "storage: key Save_level_Game 2"), 1u);
+    EXPECT_EQ(Count(trail, "analytics: WIN_LEVEL_002"), 1u);
+    EXPECT_EQ(Count(trail, "analytics: START_LEVEL_003"), 1u);
+    EXPECT_EQ(Count(trail, "analytics: PLAY_LEVEL_003"), 1u);
+    EXPECT_EQ(LastKeyValue(trail, "Save_RemoteControl"), "0");
+    EXPECT_EQ(LastKeyValue(trail, "Save_DroneControl"), "0");
 }
 
 // The deaths of stage 1 and what each revive restores. Caught on the platform

@@ -140,10 +140,10 @@ def platform():
     lever brings (the first wakes the kangaroo with a look at its den), the toys,
     and the markers that blink along the way to the trolley."""
     kids = [block("Platform", (7, 0, -28), (10, 0.25, -8), materials=["WallConcrete"])]
-    # Battery A, the one that wakes the kangaroo, lies at the platform's end by the
-    # trolley: its door route (22 s) lets the kangaroo out about when a quick
-    # trolley leaves the station.
-    for oid, pos, wakes in [("batteryA", (7.4, 0.6, -10), True), ("batteryB", (7.4, 0.6, -20), False)]:
+    # Battery A, the one that wakes the kangaroo, is the first on the way in; its
+    # door route (22 s) lets the kangaroo out about when a quick trolley stands at
+    # the station, so it comes after the trolley as it leaves.
+    for oid, pos, wakes in [("batteryA", (7.4, 0.6, -20), True), ("batteryB", (7.4, 0.6, -10), False)]:
         b = trolley_battery(oid, pos)
         if wakes:
             b["components"].append({"type": "BatteriesTrolley", "kangaroo": "@kangaroo2", "cam": "@denCam",
@@ -296,7 +296,9 @@ def station():
                                      "time": t}],
                      "overrides": {"Cam": {"position": [0, 1.1, 0], "rotation": look_rotation(
                          (T1_X, 2.6, zpos), jester_at)}}})
-    kids.append(zone("KangarooAtPlatform", (9.75, 1.2, -1.5), (4.5, 2.4, 1.6),
+    # Across the kangaroo's way in from the yard's gate to the station's track,
+    # between the two lines: it cannot come at the trolley without crossing it.
+    kids.append(zone("KangarooAtPlatform", (4.25, 1.2, -1), (1.5, 2.4, 14),
                      [{"type": "BoxCheckRewards", "checkNoColli": True}]))
     kids.append({"name": "Flatcar", "id": "flatcar", "position": [T2_X, 0.35, 5.2],
                  "scale": [1.4, 0.3, 1.6],

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../items/ItemRig.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/flow/MapController.h"
 #include "game/services/FirebaseLog.h"
 #include "game/ui/BoxCheckRewards.h"
@@ -172,8 +173,16 @@ TEST(RewardZones, CushionZoneOffersWhenDueAndRewardBoxSchedulesForPlayerOrMonste
     r.w().FinishConstruction(boxObj);
     box->OnTriggerEnter(*toucher("Player"));
     EXPECT_TRUE(boxObj->activeSelf());  // this one ignores the player
-    box->OnTriggerEnter(*toucher("Enemy"));
-    EXPECT_FALSE(boxObj->activeSelf());
+    // The monster's untagged catch sphere, on its tagged body, may be the part that reaches the zone.
+    GameObject* monster = r.Obj("Monster");
+    monster->SetTag("Enemy");
+    monster->AddComponent<Rigidbody>()->isKinematic = true;
+    GameObject* reach = r.Obj("CatchSphere");
+    reach->transform()->SetParent(monster->transform());
+    auto* sphere = reach->AddComponent<BoxCollider>();
+    sphere->isTrigger = true;
+    r.w().FinishConstruction(monster);
+    box->OnTriggerEnter(*sphere);
     r.Seconds(9.9f);
     EXPECT_FALSE(r.RewardsShown());
     r.Seconds(0.2f);
