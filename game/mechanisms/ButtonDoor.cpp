@@ -26,11 +26,17 @@ void Retag(GameObject* go, bool usable) {
     if (go) go->SetTag(usable ? kItemsTag : kUntaggedTag);
 }
 
-// The item on a wiper switch's target object, shown red while usable, black otherwise.
-void ShowTarget(GameObject* target, bool usable) {
+// The pump button's target (the lock panel), powered or not: red and usable
+// while powered, black and dead without power. A panel already used stays
+// used: green again when the power comes back, never usable a second time.
+void PowerTarget(GameObject* target, bool powered) {
     if (!target) return;
-    if (Items* item = target->GetComponent<Items>())
-        SetIndicator(item->changeColorElevator.get(), kIndicatorSlot, usable ? item->textureRed : item->textureBlack);
+    Items* item = target->GetComponent<Items>();
+    const bool used = item && item->canPickUp;
+    Retag(target, powered && !used);
+    if (!item) return;
+    const auto& lit = used ? item->textureGreen : item->textureRed;
+    SetIndicator(item->changeColorElevator.get(), kIndicatorSlot, powered ? lit : item->textureBlack);
 }
 
 void EnableTweens(GameObject& go) {
@@ -151,6 +157,7 @@ void ButtonDoor::SetActiveMiniGameLockCircleMap4() {
     PlaySound("OpenDoorKey");
     gameObject()->SetTag(kUntaggedTag);
     SetIndicatorTexture(textureGreen);
+    canPickUp = true;  // used: the wiper switches must not arm it again
     Retag(setAciveObj.get(), true);
     SetActiveAll(setActiveConditionTrue, true);
 }
@@ -182,10 +189,7 @@ void ButtonDoor::AfterWiperTurn(bool on, const std::shared_ptr<Texture>& texture
             if (masterOn) Retag(setAciveObj.get(), on);
             break;
         case WipersMap4::BUTTONWIPERS:
-            if (masterOn) {
-                Retag(setAciveObj.get(), on);
-                ShowTarget(setAciveObj.get(), on);
-            }
+            if (masterOn) PowerTarget(setAciveObj.get(), on);
             break;
         case WipersMap4::MASTERWIPERS: MasterWipersTurned(on); break;
         case WipersMap4::NONE: break;
@@ -198,9 +202,8 @@ void ButtonDoor::MasterWipersTurned(bool on) {
     GameObject* wheelTarget = m_steeringWheelWipers ? m_steeringWheelWipers->setAciveObj.get() : nullptr;
     if (!on) {
         SetActiveAll(setActiveConditionTrue, false);
-        Retag(buttonTarget, false);
+        PowerTarget(buttonTarget, false);
         Retag(wheelTarget, false);
-        ShowTarget(buttonTarget, false);
         return;
     }
     SetActiveAll(setActiveConditionTrue, true);
@@ -212,9 +215,7 @@ void ButtonDoor::MasterWipersTurned(bool on) {
         }
     }
     // The targets follow their own switches again.
-    const bool buttonOn = m_btnWipers && m_btnWipers->canPickUp;
-    Retag(buttonTarget, buttonOn);
-    ShowTarget(buttonTarget, buttonOn);
+    PowerTarget(buttonTarget, m_btnWipers && m_btnWipers->canPickUp);
     Retag(wheelTarget, m_steeringWheelWipers && m_steeringWheelWipers->canPickUp);
 }
 

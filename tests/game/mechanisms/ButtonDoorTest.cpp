@@ -216,6 +216,21 @@ TEST(ButtonDoor, WiperMasterGatesTheOtherSwitchesTargets) {
     EXPECT_EQ(wipers->gameObject()->tag(), "Items");
     EXPECT_EQ(Slot(wipers->changeColorElevator.get(), 1), r.tex.red);
     EXPECT_EQ(wheelTarget->tag(), "Untagged");  // its switch is still off
+
+    // The target used (the lock panel took its key): the power going off and
+    // on, by the master or the button, shows it black and then green again,
+    // and never makes it usable a second time.
+    r.gc->numberKeys[wipers->id].number = 1;
+    wipers->SetActiveMiniGameLockCircleMap4();
+    ASSERT_TRUE(r.Heard("OpenDoorKey"));
+    for (ButtonDoor* power : {master, button}) {
+        turn(power);
+        EXPECT_EQ(wipers->gameObject()->tag(), "Untagged");
+        EXPECT_EQ(Slot(wipers->changeColorElevator.get(), 1), r.tex.black);
+        turn(power);
+        EXPECT_EQ(wipers->gameObject()->tag(), "Untagged") << power->gameObject()->name;
+        EXPECT_EQ(Slot(wipers->changeColorElevator.get(), 1), r.tex.green) << power->gameObject()->name;
+    }
 }
 
 TEST(BoxActiveButton, ArmsTheButtonAndShowsItOrOffersTheReward) {
