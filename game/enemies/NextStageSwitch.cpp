@@ -42,6 +42,8 @@ void FreePawn(PlayerMovement* pawn) {
 void SwitchToNextStage(Vector2 lookAngles, bool dropDrone) {
     GameController* gc = GameController::ins;
     PlayerMovement* pawn = gc ? gc->playerMovement.get() : nullptr;
+    // The drone's switch goes below: a player still flying then would be left on the drone for good.
+    if (gc && gc->moveDrone) gc->ChangeDrone();
     FreePawn(pawn);
     if (gc) gc->vtSpawnAgain = 0;
     CheckNamePopStartGame();

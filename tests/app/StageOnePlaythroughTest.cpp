@@ -139,3 +139,15 @@ TEST(StagePlaythrough, StageOneDeathsReviveAtTheDepotOrTheStationWithTheirStageR
             << c.name;
     }
 }
+
+// Flying the drone as the trolley hits the buffers: the switch to stage 2 takes
+// the drone away with its button, so the view comes back to the player, who
+// walks on from the load point facing back the way the trolley came.
+TEST(StagePlaythrough, ACrashWhileFlyingTheDroneGoesOnInStageTwoOnFoot) {
+    const GameRun run = RunStageOneCut("stage1-crash-flying", "# The buffers: the trolley crashes",
+                                       "tap BtnChangeCamDrone\nwait 1s\nassert active DroneControl\n"
+                                       "wait near Player 200 0 40 0.5 20s\nwait 1s\n"
+                                       "assert inactive DroneControl\nassert inactive BtnChangeCamDrone\n"
+                                       "joystick up 0.5s\nwait 0.3s\nassert near Player 200 0 37.6 0.4\n");
+    EXPECT_EQ(run.exitCode, 0) << Tail(run);
+}
