@@ -115,7 +115,7 @@ TEST(StagePlaythrough, StageTwoDeathsAndLockedWaysGoWhereTheyShould) {
          "# The third row in its next rest",
          // Into the third row while its bed is up: the revive is on the band.
          "wait near FlowersW21 197.5 0.09 -6 0.001 10s\njoystick up 0.5s\n" + revive +
-             "assert near Player 200 0 -3.5 0.5\nassert near JesterGreen 192 1 -12 0.05\n",
+             "assert near Player 200 0 -3.5 0.5\nassert near Green 192 1 -12 0.05\n",
          {"analytics: LOSE_LEVEL_003", "screen: show LoseUI", "screen: show GamePlayUI", "sound: BGMJesterRoomFlower",
           "analytics: CHECK_REVIVE 1"},
          "sound: BGMJesterRoomLeaf"},

@@ -170,11 +170,11 @@ def merge_rig():
                  "jesterComplexChaise": "@combined"},
                 {"type": "Animator", "controller": "JesterMerge"}],
             "children": [
-                model("Green", "mergeGreen", GREEN, -1.6),
-                dict(model("Purple", "mergePurple", PURPLE, 1.6), rotation=[0, -90, 0]),
+                model("MergeGreen", "mergeGreen", GREEN, -1.6),
+                dict(model("MergePurple", "mergePurple", PURPLE, 1.6), rotation=[0, -90, 0]),
                 {"name": "CombinedParent", "id": "mergeCombinedParent", "children": [
                     # Faces out of the cage, towards the cut-in's camera.
-                    dict(model("Combined", "mergeCombined", COMBINED, 0, active=False), scale=[0.5, 0.5, 0.5],
+                    dict(model("MergeCombined", "mergeCombined", COMBINED, 0, active=False), scale=[0.5, 0.5, 0.5],
                          rotation=[0, 0, 0])]}]}
 
 
@@ -252,8 +252,8 @@ def flower_room():
         for col, (x, delay) in enumerate(FLOWER_COLUMNS):
             side = "W" if x < 0 else "E"
             group.append(flower_patch(f"Flowers{side}{row}{col}", x, z, delay, "jesterGreen" if x < 0 else "jesterPurple"))
-    group.append(look_jester("JesterGreen", "jesterGreen", (-8, LEDGE, -12), (-3, 0, -4), GREEN, "GREEN"))
-    group.append(look_jester("JesterPurple", "jesterPurple", (8, LEDGE, -12), (3, 0, -4), PURPLE, "PURPLE"))
+    group.append(look_jester("Green", "jesterGreen", (-8, LEDGE, -12), (-3, 0, -4), GREEN, "GREEN"))
+    group.append(look_jester("Purple", "jesterPurple", (8, LEDGE, -12), (3, 0, -4), PURPLE, "PURPLE"))
     group.append(point("JesterGreenJump", "jesterGreenJump", (-3, 0, -4)))
     group.append(point("JesterPurpleJump", "jesterPurpleJump", (3, 0, -4)))
     out["children"] += [
@@ -384,10 +384,10 @@ def maze():
     # jester back to its start; MB3 gives the player back his feet and opens
     # the booth's back door.
     back = {"jesterChaise": "@combined", "posJesterTele": "@jesterStart", "rotJester": [0, 90, 0]}
-    k += maze_button("MazeButton1", "mazeButton1", (-10, 2.5, -44), dict(back, animMove=["@mazeDoorA"]))
-    k += maze_button("MazeButton2", "mazeButton2", (10, 2.5, -40),
+    k += maze_button("MB1", "mazeButton1", (-10, 2.5, -44), dict(back, animMove=["@mazeDoorA"]))
+    k += maze_button("MB2", "mazeButton2", (10, 2.5, -40),
                      dict(back, animMove=["@mazeDoorB1", "@mazeDoorB2"]))
-    k += maze_button("MazeButton3", "mazeButton3", (-10, 2.5, -56),
+    k += maze_button("MB3", "mazeButton3", (-10, 2.5, -56),
                      {"droneClickButton": True, "jesterDisplay": True, "cam": "@backDoorCam",
                       "cam1": "@backDoorCam1", "door": ["@backLeafL", "@backLeafR"], "distanceMoveDoor": 1.3,
                       "timeMoveDoor": 1.5})

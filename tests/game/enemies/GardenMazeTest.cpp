@@ -62,9 +62,9 @@ struct GardenRig : PlayRig {
 
 TEST(GardenMaze, TheMergesEventsHideTheTwoJestersAndWakeTheCombinedOne) {
     GardenRig r;
-    GameObject* green = r.Find("R4LeafMaze/MergeRig/Green");
-    GameObject* purple = r.Find("R4LeafMaze/MergeRig/Purple");
-    GameObject* grown = r.Find("R4LeafMaze/MergeRig/CombinedParent/Combined");
+    GameObject* green = r.Find("R4LeafMaze/MergeRig/MergeGreen");
+    GameObject* purple = r.Find("R4LeafMaze/MergeRig/MergePurple");
+    GameObject* grown = r.Find("R4LeafMaze/MergeRig/CombinedParent/MergeCombined");
     GameObject* parent = r.Find("R4LeafMaze/MergeRig/CombinedParent");
     GameObject* chaser = r.Find("R4LeafMaze/Combined");
     ASSERT_TRUE(green && purple && grown && parent && chaser);
@@ -90,11 +90,11 @@ TEST(GardenMaze, TheDronesButtonsOpenTheJestersWayWingByWingButNeverOntoTheBooth
     EXPECT_TRUE(r.Walkable(hall)) << "the west wing opens onto the hall";
     EXPECT_FALSE(r.Walkable(northEast)) << "door A is shut";
     EXPECT_FALSE(r.Walkable(southWest)) << "doors B1 and B2 are shut";
-    r.Press("MazeButton1");
+    r.Press("MB1");
     EXPECT_TRUE(r.Walkable(northEast));
     EXPECT_FALSE(r.Walkable(pastCobweb)) << "the cobweb's hole is the drone's way only";
     EXPECT_FALSE(r.Walkable(southWest));
-    r.Press("MazeButton2");
+    r.Press("MB2");
     EXPECT_TRUE(r.Walkable(southWest));
     // The booth's door open too: its ledge is still a step too high.
     r.Find("R4LeafMaze/BoothDoor/LeafLeft")->SetActive(false);
