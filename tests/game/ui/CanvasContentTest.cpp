@@ -134,3 +134,29 @@ TEST(CanvasContent, TheUnsavedProgressNoticeShowsOnlyWhileWritesFail) {
     Frames(w, 1);
     EXPECT_FALSE(notice->notice->activeSelf());
 }
+
+// The garden's conditions panel hangs under its mission picture: it shows with
+// the garden's mission only, and its close button puts it away.
+TEST(CanvasContent, TheGardenConditionsPanelComesWithItsMissionAndCloses) {
+    DataDir dir("canvas-conditions");
+    AssetDatabase::Get().SetRoot(std::string(GAME_SOURCE_DIR) + "/content");
+    World w;
+    w.MakeCurrent();
+    w.CreateGameObject("GameManager")->AddComponent<GameManager>();
+    ASSERT_TRUE(Instantiate(AssetDatabase::Get().Load<Template>("Canvas")));
+    Frames(w, 1);
+    GamePlayUI* hud = UIManager::ins->gamePlay.get();
+    ASSERT_TRUE(hud && hud->tutorials.conditionsMap3);
+    GameObject* panel = hud->tutorials.conditionsMap3.get();
+    UIManager::ins->ShowUI(MenuUI::GamePlay);
+    for (int stage : {0, 1, 3}) {
+        hud->tutorials.ShowMission(stage);
+        EXPECT_FALSE(panel->activeInHierarchy()) << stage;
+    }
+    hud->tutorials.ShowMission(2);
+    EXPECT_TRUE(panel->activeInHierarchy());
+    Transform* close = panel->transform()->Find("BtnClose");
+    ASSERT_NE(close, nullptr);
+    close->gameObject()->GetComponent<Button>()->Press();
+    EXPECT_FALSE(panel->activeInHierarchy());
+}

@@ -44,9 +44,9 @@ inline void Screen(MenuUI menu) {
 }
 
 // The HUD's own panels, each checked on its own over play.
-constexpr const char* kHudPanels[] = {"PanelTextConditions", "ConditionsMap3",   "TutorialTrain", "AdsInGame",
-                                      "PopupTutorials",      "PopupTutorialUse", "PanelSpeed",    "PanelDrone",
-                                      "SteeringWheelUI",     "LockCircle",       "UIEndGame"};
+constexpr const char* kHudPanels[] = {"PanelTextConditions", "TutorialTrain", "AdsInGame",  "PopupTutorials",
+                                      "PopupTutorialUse",    "PanelSpeed",    "PanelDrone", "SteeringWheelUI",
+                                      "LockCircle",          "UIEndGame"};
 
 // What the states below switch on over play, switched off again before each.
 constexpr const char* kHudExtras[] = {"ExitSteering", "Controls/BtnUse", "Controls/BtnUseDrone",
