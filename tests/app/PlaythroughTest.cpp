@@ -550,6 +550,43 @@ TEST(StagePlaythrough, TheOpenGatesOfferClosesOnContinueAndOnWatch) {
     }
 }
 
+// With the gate open the first arming zone offers its teleport instead of its
+// cut-in (the walk goes on, its camera never comes on); refused, it has armed
+// the button all the same: the drone's press brings the springboard. Every
+// offer on the way (the second battery, the recall, the switch, the button)
+// is refused too.
+TEST(StagePlaythrough, AnArmingZonesOfferRefusedStillArmsItsButton) {
+    const std::string whole = ShippedScript("stage0.txt");
+    const size_t cut = whole.find("# East towards the second battery");
+    const size_t flight = whole.find("# Recall the drone to the playroom door");
+    const size_t pit = whole.find("# Into the pit under the cloud's run");
+    ASSERT_TRUE(cut != std::string::npos && flight != std::string::npos && pit != std::string::npos);
+    const std::string refuse =
+        "wait 0.5s\nmaybe tap BtnContinue\nwait inactive ItemRewardsPopup 15s\nwait active GamePlay 5s\n";
+    std::string flown = whole.substr(flight, pit - flight);
+    const std::string takeOff = "tap BtnTeleportDrone\nwait 0.5s\ntap BtnChangeCamDrone\nwait 1s\n";
+    const size_t at = flown.find(takeOff);
+    ASSERT_NE(at, std::string::npos);
+    flown.replace(at, takeOff.size(),
+                  "tap BtnTeleportDrone\n" + refuse + "tap BtnChangeCamDrone\n" + refuse + "wait 1s\n");
+    const GameRun run =
+        RunScript("arming-offer-refused",
+                  whole.substr(0, cut) +
+                      // Long enough for the ad countdown to run out.
+                      "wait 50s\njoystick right 1.3s\nwait active ItemRewardsPopup 3s\n"
+                      "assert inactive Map1/Stage0/R2Playroom/ArmJumpBoard/Cam\n" +
+                      refuse +
+                      "wait 0.5s\nassert near Player 5.58 0 -5.5 0.3\njoystick right 0.18s\njoystick down 0.47s\n"
+                      "look 300 0 0.5s\nwait active BtnUse 2s\ntap BtnUse\n" +
+                      refuse + flown + refuse + "assert active Springboard\n",
+                  "--remote Time_Show_Ads=0");
+    EXPECT_EQ(run.exitCode, 0) << Tail(run);
+    EXPECT_TRUE(
+        InOrder(Trail(run), {"analytics: SHOW_POPUP__PressButtonByDroneJumpBoard", "screen: show ItemRewardsPopup",
+                             "screen: hide ItemRewardsPopup", "analytics: PICK_UP_BATTERY_2",
+                             "analytics: DRONE_CLICK_BUTTON_1", "sound: OpenRoad"}));
+}
+
 // A second new game on the same profile, both played to the drone's first
 // flight: the opening, the remote, the batteries and the key again, but the use
 // tutorial, the remote's and the first flight's voice lines, the once-per-device
