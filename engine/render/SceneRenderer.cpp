@@ -23,6 +23,7 @@
 #include "engine/render/ScreenFilter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/ViewCulling.h"
 #include "engine/render/gl/FontAtlas.h"
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/GlDevice.h"
@@ -93,6 +94,7 @@ struct SceneRenderer::Impl {
     std::vector<Matrix4x4> joints, poseScratch, jointScratch;  // this frame's skinned poses
     std::vector<LampReach> lampReach;                          // this frame's lamps, as the scene lists them
     Vector3 frameEye;                                          // this frame's
+    ViewFrustum frameView;                                     // this frame's
     RenderStats stats;
     int overlayWidth = 1, overlayHeight = 1;
     float renderScale = 1.0f;
@@ -213,9 +215,11 @@ gl::SurfaceParams SceneRenderer::Impl::Surface(const Material* m, const ModelMat
 }
 
 void SceneRenderer::Impl::Queue(MeshDraw draw) {
-    WorldBox bounds = BoxAround(draw.model, draw.mesh->boundsMin(), draw.mesh->boundsMax());
-    // A skinned mesh's limbs swing out of its resting pose's box.
-    if (draw.firstJoint >= 0) bounds.extents = bounds.extents * 1.5f;
+    // A skinned mesh's limbs swing out of its resting pose's box: its box follows the pose.
+    const bool posed = draw.firstJoint >= 0 && draw.mesh->skinned();
+    const WorldBox bounds = PosedBoxAround(draw.model, posed ? joints.data() + draw.firstJoint : nullptr,
+                                           posed ? draw.jointCount : 0, draw.mesh->boundsMin(), draw.mesh->boundsMax());
+    if (!frameView.MaySee(bounds)) return;
     draw.distance = bounds.DistanceTo(frameEye);
     draw.surface.lightCount = LampsReaching(lampReach, bounds, gl::SceneParams::kMaxPointLights, draw.surface.lights);
     if (draw.surface.color.a < 0.999f) {
@@ -413,6 +417,7 @@ void SceneRenderer::RenderWorld(World& world, const CameraView& view, int width,
     // Far away everything sinks into the fog, so the background is the fog itself.
     d.device.Clear(fog ? scene.fogColor : Color::black());
     d.device.BeginScene(scene);
+    d.frameView = ViewFrustum::Of(scene.viewProjection);
     d.Collect(world, view.position);
     for (const MeshDraw& m : d.opaque) d.Draw(m);
     for (const MeshDraw& m : d.transparent) d.Draw(m);

@@ -53,10 +53,25 @@ void NormalMatrix(const Matrix4x4& model, float out[9]) {
         for (int r = 0; r < 3; ++r) out[c * 3 + r] = inv.at(c, r);
 }
 
+void SetFillUniforms(ShaderProgram& p, const OverlayQuad& q) {
+    const bool radial =
+        q.fill == FillMethod::Radial90 || q.fill == FillMethod::Radial180 || q.fill == FillMethod::Radial360;
+    p.Set("uFillMethod", q.fill == FillMethod::Horizontal ? 1 : q.fill == FillMethod::Vertical ? 2 : radial ? 3 : 0);
+    p.Set("uFillAmount", q.fillAmount);
+    p.Set("uFillOrigin", q.fillOrigin);
+    if (radial) {
+        RadialFill r = Radial(q.fill, q.fillOrigin, q.fillClockwise);
+        p.Set("uFillCenter", r.center);
+        p.Set("uFillStartAngle", r.start);
+        p.Set("uFillSpan", r.span);
+    }
+    p.Set("uFillClockwise", q.fillClockwise ? 1 : 0);
+}
+
 }  // namespace
 
 struct GlDevice::Impl {
-    ShaderProgram image, text, filter;
+    ShaderProgram image, filledImage, text, filter;
     const Matrix4x4* lastJoints = nullptr;  // what the skinned program's joints hold this scene
     int lastJointCount = 0;
     const void* lastJointProgram = nullptr;
@@ -183,6 +198,8 @@ bool GlDevice::Init(std::string* error) {
         !d.meshPrograms[3].program.Build("skinned mapped", shaders::kSkinnedVertex, mapped.c_str(), error))
         return false;
     if (!d.image.Build("image", shaders::kOverlayVertex, shaders::kImageFragment, error)) return false;
+    if (!d.filledImage.Build("filled image", shaders::kOverlayVertex, shaders::kFilledImageFragment, error))
+        return false;
     if (!d.text.Build("text", shaders::kOverlayVertex, shaders::kTextFragment, error)) return false;
     if (!d.filter.Build("screen filter", shaders::kFullscreenVertex, shaders::kScreenFilterFragment, error))
         return false;
@@ -325,23 +342,14 @@ void GlDevice::DrawQuad(const OverlayQuad& q) {
     };
     d.scratch.assign(
         {corner(0, 0, q.u0, q.v0), corner(1, 0, q.u1, q.v0), corner(1, 1, q.u1, q.v1), corner(0, 1, q.u0, q.v1)});
-    ShaderProgram& p = d.image;
+    // A fill of 1 or more shows the whole image.
+    const bool filled = q.fill != FillMethod::None && q.fillAmount < 1;
+    ShaderProgram& p = filled ? d.filledImage : d.image;
     p.Use();
     p.Set("uScreen", Vector2{float(d.overlayWidth), float(d.overlayHeight)});
     p.Set("uTex", 0);
     p.Set("uColor", q.color);
-    const bool radial =
-        q.fill == FillMethod::Radial90 || q.fill == FillMethod::Radial180 || q.fill == FillMethod::Radial360;
-    p.Set("uFillMethod", q.fill == FillMethod::Horizontal ? 1 : q.fill == FillMethod::Vertical ? 2 : radial ? 3 : 0);
-    p.Set("uFillAmount", q.fillAmount);
-    p.Set("uFillOrigin", q.fillOrigin);
-    if (radial) {
-        RadialFill r = Radial(q.fill, q.fillOrigin, q.fillClockwise);
-        p.Set("uFillCenter", r.center);
-        p.Set("uFillStartAngle", r.start);
-        p.Set("uFillSpan", r.span);
-    }
-    p.Set("uFillClockwise", q.fillClockwise ? 1 : 0);
+    if (filled) SetFillUniforms(p, q);
     (q.texture && q.texture->valid() ? *q.texture : d.white).Bind(0);
     d.DrawOverlayVertices(d.scratch);
 }

@@ -151,10 +151,24 @@ void main() {
 }
 )";
 
+// Most images are drawn whole, and a software rasteriser pays for every
+// instruction of a fill test on every pixel of them (the HUD's look pad
+// covers a third of the screen): whole images have a program of their own.
+const char* const kImageFragment = R"(
+in vec2 vUv;
+in vec2 vLocal;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTex, vUv) * uColor;
+}
+)";
+
 // vLocal is the fragment's place in the image's own rect (0..1, y up), which
 // the fill cuts against: 1 horizontal, 2 vertical, 3 radial (a sweep of
 // uFillSpan radians about uFillCenter, starting at uFillStartAngle).
-const char* const kImageFragment = R"(
+const char* const kFilledImageFragment = R"(
 in vec2 vUv;
 in vec2 vLocal;
 uniform sampler2D uTex;

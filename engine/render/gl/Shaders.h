@@ -8,6 +8,7 @@ extern const char* const kSkinnedVertex;  // holds Mesh::kMaxJoints joint matric
 extern const char* const kLitFragment;
 extern const char* const kOverlayVertex;
 extern const char* const kImageFragment;
+extern const char* const kFilledImageFragment;
 extern const char* const kTextFragment;
 extern const char* const kFullscreenVertex;
 extern const char* const kScreenFilterFragment;

@@ -74,6 +74,17 @@ protected:
     CameraView view_;
 };
 
+TEST_F(SceneRendering, MeshesOutOfViewAreNotDrawnAndAnEdgeOnesIs) {
+    Cube({0, 0, -9}, Solid("Behind", Color::green()));    // behind the eye
+    Cube({30, 0, 0}, Solid("Aside", Color::blue()));      // far off to the right
+    Cube({2.4f, 0, 0}, Solid("AtEdge", Color::white()));  // half in at the right edge
+    Cube({0, 0, 0}, Solid("Ahead", Color::red()));
+    const PixelImage img = Frame();
+    EXPECT_EQ(renderer_.stats().meshDraws, 2);
+    EXPECT_GT(Centre(img)[0], 100);
+    EXPECT_GT(PixelFromBottom(img, kW - 2, kH / 2)[1], 20) << "the cube at the edge still shows";
+}
+
 TEST_F(SceneRendering, DrawsOnlyActiveEnabledRenderers) {
     MeshRenderer* cube = Cube({0, 0, 0}, Solid("Red", Color::red()));
     EXPECT_GT(Centre(Frame())[0], 100);
