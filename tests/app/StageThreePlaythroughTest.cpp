@@ -166,3 +166,30 @@ TEST(StagePlaythrough, TheGardensExitLeadsIntoTheLastStageWhichEndsTheMap) {
     EXPECT_EQ(count("storage: key Save_level_Game 3"), 1) << "the lift leaves the stage key alone";
     EXPECT_GE(count("analytics: CHECK_REVIVE 1"), 1) << "a death and a revive on the way";
 }
+
+// The valve's wheel turned on and back: draining starts at the first full turn
+// and falls silent when the wheel is turned back below it; the pause popup
+// over the wheel leaves the wheel up; turned on again it drains again. The
+// player leaves the wheel and takes the drone, and the water running out later
+// leaves the drone's view alone.
+TEST(StagePlaythrough, TheValveTurnedBackStopsDrainingAndTheWaterRunningOutKeepsTheDronesView) {
+    const std::string whole = ShippedScript("stage3.txt");
+    const size_t cut = whole.find("# The valve: eight turns");
+    ASSERT_NE(cut, std::string::npos);
+    const GameRun run = RunStageScript("stage3-valve", 3,
+                                       whole.substr(0, cut) +
+                                           "look 300 -40 0.5s\njoystick up 0.44s\nwait active BtnUse 2s\ntap BtnUse\n"
+                                           "wait active SteeringWheelUI 3s\n"
+                                           "turn SteeringWheelUI 1.5 90 1s\nwait 0.5s\n"
+                                           "turn SteeringWheelUI -1 90 1s\nwait 0.5s\n"
+                                           "tap BtnPause\nwait 0.5s\ntap BtnResume\nwait 0.5s\n"
+                                           "assert active SteeringWheelUI\n"
+                                           "turn SteeringWheelUI 4 90 2s\ntap ExitSteering\n"
+                                           "wait inactive SteeringWheelUI 2s\n"
+                                           "tap BtnChangeCamDrone\nwait 1s\nassert inactive Player/CamTarget\n"
+                                           "wait 40s\nassert inactive Player/CamTarget\n");
+    ASSERT_EQ(run.exitCode, 0) << Tail(run);
+    EXPECT_TRUE(InOrder(run.lines, {"sound: audio play DischargeTestTube", "sound: audio stop DischargeTestTube",
+                                    "screen: show PausePopup", "screen: hide PausePopup",
+                                    "sound: audio play DischargeTestTube", "sound: audio stop DischargeTestTube"}));
+}
