@@ -83,7 +83,7 @@ void GameApp::Frame(float dt) {
     // at the start of the same frame.
     services_->Tick(dt);
     world_->Step(dt);
-    if (continuePending_ && ContinueFromHome()) continuePending_ = false;
+    if (continuePending_ && ContinueFromHome(options_.continueAwaitsAdCountdown, homeFrames_)) continuePending_ = false;
 }
 
 bool GameApp::wantsToQuit() const { return eng::Application::quitRequested(); }

@@ -35,6 +35,7 @@ private:
     std::unique_ptr<eng::Services> services_;
     std::unique_ptr<eng::World> world_;
     bool continuePending_ = false;  // --stage: Continue is pressed once the home screen is up
+    int homeFrames_ = 0;            // --stage: frames the home screen has been up before that
 };
 
 }  // namespace app

@@ -28,6 +28,9 @@ struct Options {
     bool trace = false;
     bool autoplay = false;
     int stage = -1;  // --stage N: start at stage N of the map as Continue would (-1: the home screen)
+    // --stage: Continue waits until the remote settings have given the ad manager
+    // this countdown (-1: it does not wait), so the stage's countdown starts from it.
+    int continueAwaitsAdCountdown = -1;
     std::vector<Screenshot> screenshots;  // taken by the window as it presents
     std::string size = "1280x720";
     std::array<float, 4> safeInsets{};  // left, bottom, right, top, in pixels

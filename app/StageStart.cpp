@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/services/ManagerAds.h"
 #include "game/storage/PreConsts.h"
 #include "game/storage/Prefs.h"
 #include "game/storage/Save.h"
@@ -57,11 +58,18 @@ void PrepareStageProfile(int stage) {
                                    game::PreConsts::Path_SAVE_FB_LEVEL_START_MAP());
 }
 
-bool ContinueFromHome() {
+bool ContinueFromHome(int awaitedCountdown, int& homeFrames) {
     game::UIManager* ui = game::UIManager::ins;
     if (!ui || !ui->homeUI) return false;
     game::HomeUI* home = ui->homeUI.get();
     if (!home->gameObject()->activeInHierarchy()) return false;
+    ++homeFrames;
+    // The run's ad countdown starts with the stage: pressed before the remote
+    // settings arrive, it would count the built-in minute instead of the awaited one.
+    constexpr int kRemoteWaitFrames = 600;
+    const game::ManagerAds* ads = game::ManagerAds::ins;
+    const bool remoteIn = awaitedCountdown < 0 || !ads || static_cast<int>(ads->timeShowAds) == awaitedCountdown;
+    if (!remoteIn && homeFrames < kRemoteWaitFrames) return false;
     home->LoadGame();
     return true;
 }

@@ -9,7 +9,9 @@ constexpr int kLastStage = 3;
 // `stage` by playing (the data folder must already be the run's).
 void PrepareStageProfile(int stage);
 
-// Presses Continue the first time the home screen shows; true once it has.
-bool ContinueFromHome();
+// Presses Continue once the home screen shows and the ad manager holds the
+// countdown `awaitedCountdown` (when it is 0 or more), or some seconds of the
+// home screen (counted in `homeFrames`) have gone by without it; true once it has.
+bool ContinueFromHome(int awaitedCountdown, int& homeFrames);
 
 }  // namespace app

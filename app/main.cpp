@@ -197,8 +197,14 @@ int main(int argc, char** argv) {
         bool countdownGiven = false;
         for (size_t i = 0; i + 1 < flags.size(); ++i)
             if (flags[i] == "--remote" && flags[i + 1].rfind("Time_Show_Ads=", 0) == 0) countdownGiven = true;
-        if (!countdownGiven)
-            options->serviceArgs.insert(options->serviceArgs.end(), {"--remote", "Time_Show_Ads=3600"});
+        constexpr int kAutoplayAdCountdown = 3600;
+        if (!countdownGiven) {
+            options->serviceArgs.insert(options->serviceArgs.end(),
+                                        {"--remote", "Time_Show_Ads=" + std::to_string(kAutoplayAdCountdown)});
+            // The remote settings come a few seconds after the home screen; a stage
+            // started before them would count the built-in minute and open the gate.
+            if (!given("--offline")) options->continueAwaitsAdCountdown = kAutoplayAdCountdown;
+        }
     }
     // Both start from a fresh installation and leave the player's own progress alone.
     if ((options->autoplay || options->stage >= 0) && !options->dataDirGiven) {

@@ -193,3 +193,19 @@ TEST(StagePlaythrough, TheValveTurnedBackStopsDrainingAndTheWaterRunningOutKeeps
                                     "screen: show PausePopup", "screen: hide PausePopup",
                                     "sound: audio play DischargeTestTube", "sound: audio stop DischargeTestTube"}));
 }
+
+// The autoplay keeps the reward offers' gate shut for the whole run, however
+// long the player takes: a stage started as Continue would waits for the remote
+// settings, so its ad countdown is theirs and not the built-in minute.
+TEST(StagePlaythrough, AStageRunThatTakesItsTimeMeetsNoRewardOffer) {
+    const std::string whole = ShippedScript("stage3.txt");
+    const std::string start = "wait active GamePlay 15s\n";
+    const size_t at = whole.find(start);
+    ASSERT_NE(at, std::string::npos);
+    const std::string slow = whole.substr(0, at + start.size()) + "wait 70s\n" + whole.substr(at + start.size());
+    const GameRun run = RunStageScript("stage3-slow", 3, slow);
+    ASSERT_EQ(run.exitCode, 0) << Tail(run);
+    const std::vector<std::string> screens = Kind(run, "screen: show ");
+    EXPECT_EQ(std::count(screens.begin(), screens.end(), "ItemRewardsPopup"), 0);
+    EXPECT_EQ(screens.back(), "WinFullChapterUI");
+}
