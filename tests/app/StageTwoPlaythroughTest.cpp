@@ -100,14 +100,16 @@ TEST(StagePlaythrough, StageTwoPlaysFromTheLobbyToStageThreeWithOneFlowerDeath) 
 // Stage 2's side paths, each cut from the shipped script at one of its comment
 // lines: a death past the flower room's safe band and one in the maze, each
 // with the music its revive brings back; the vase without the flower; the
-// remote's offer watched; the booth's door without the key card.
+// remote's offer watched; the booth's door without the key card; a pause in
+// the chase; the offers made once their countdown is out.
 TEST(StagePlaythrough, StageTwoDeathsAndLockedWaysGoWhereTheyShould) {
     struct Case {
         const char* name;
         const char* cutBefore;  // a comment line of the shipped script
         std::string steps;
         std::vector<std::string> inOrder;
-        const char* never;  // a trail line the path must not show
+        const char* never;       // a trail line the path must not show
+        const char* extra = "";  // more options for the run
     };
     const std::string revive = "wait active LoseUI 15s\nwait 1s\ntap BtnRevive\nwait active GamePlay 30s\n";
     const Case cases[] = {
@@ -151,6 +153,34 @@ TEST(StagePlaythrough, StageTwoDeathsAndLockedWaysGoWhereTheyShould) {
          "assert near Map1/Stage2/R4LeafMaze/BoothDoor/LeafLeft 199.36 2.3 -52 0.05\n",
          {"sound: BGMJesterRoomLeaf", "sound: NotOpenDoorKey"},
          "sound: OpenDoorKey"},
+        {"pause-in-the-chase",
+         "# Down the hall and into the east alcove",
+         // Paused in the hall with the combined jester on its way: it stands
+         // still until the game goes on, then it comes.
+         "joystick up 1s\nwait 2s\ntap BtnPause\nwait 20s\nassert active PausePopup\nassert inactive LoseUI\n"
+         "tap BtnResume\nwait active LoseUI 40s\n",
+         {"sound: BGMJesterRoomLeaf", "screen: show PausePopup", "screen: hide PausePopup", "sound: AttackJester",
+          "analytics: LOSE_LEVEL_003"},
+         "sound: PickKey"},
+        {"offers-open",
+         "# The first battery on its crate",
+         // The offers' countdown run out: the battery's offer refused, the potting
+         // door's watched (the flower granted, taken off its shelf), and the vase
+         // opens the flower room with no drone flown.
+         "wait 60s\njoystick left 1.4s\njoystick up 1s\nwait active BtnUse 2s\ntap BtnUse\n"
+         "wait active ItemRewardsPopup 5s\nwait 0.5s\ntap BtnContinue\nwait inactive ItemRewardsPopup 15s\nwait 5s\n"
+         "joystick right 0.448s\nwait active BtnUse 2s\ntap BtnUse\nwait active ItemRewardsPopup 5s\nwait 0.5s\n"
+         "tap BtnWatch\nwait inactive ItemRewardsPopup 20s\nwait 1s\nassert inactive Flower\nwait 3.5s\n"
+         "joystick right 0.352s\njoystick up 2.6s\njoystick up 1.6s\nassert near Player 200 0 14 0.3\n"
+         "wait active BtnUse 2s\ntap BtnUse\nwait active ItemRewardsPopup 5s\nwait 0.5s\ntap BtnContinue\n"
+         "wait inactive ItemRewardsPopup 15s\nwait 8s\nassert active FlowerRoomGroup\n",
+         {"analytics: SHOW_POPUP__Battery1", "sound: OpenDoorNotKey", "analytics: SHOW_POPUP__Flower",
+          "analytics: VIDEO_REWARD_AD_SHOW", "sound: OpenDoor", "analytics: SHOW_POPUP__Vase", "sound: ReleaseFlower",
+          "sound: JesterDisplayRoomFlower", "sound: BGMJesterRoomFlower"},
+         // The second battery (and so the drone) is never taken: with the countdown
+         // out it would have made its offer.
+         "analytics: SHOW_POPUP__Battery2",
+         "--remote Time_Show_Ads=0"},
     };
     const std::string whole = ShippedScript("stage2.txt");
     for (const Case& c : cases) {
@@ -159,7 +189,8 @@ TEST(StagePlaythrough, StageTwoDeathsAndLockedWaysGoWhereTheyShould) {
         const fs::path script =
             fs::temp_directory_path() / (std::string(c.name) + "-" + std::to_string(::getpid()) + ".txt");
         std::ofstream(script) << whole.substr(0, cut) << c.steps;
-        const GameRun run = RunGame(c.name, "--autoplay --stage 2 --script '" + script.string() + "'");
+        const GameRun run =
+            RunGame(c.name, "--autoplay --stage 2 --script '" + script.string() + "' " + std::string(c.extra));
         fs::remove(script);
         EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << Tail(run);
         const std::vector<std::string> trail = Trail(run);
@@ -167,4 +198,21 @@ TEST(StagePlaythrough, StageTwoDeathsAndLockedWaysGoWhereTheyShould) {
         const auto fromDeath = std::find(trail.rbegin(), trail.rend(), "screen: show LoseUI");
         EXPECT_EQ(std::count(trail.rbegin(), fromDeath, c.never), 0) << c.name << ": " << c.never;
     }
+}
+
+// What the garden's exit leaves for the pump works: the drone is still the
+// player's, but its buttons and the remote in hand are put away, and the
+// player faces north into the new stage.
+TEST(StagePlaythrough, StageTwoExitKeepsTheDroneButPutsItsButtonsAwayAndFacesNorth) {
+    const GameRun run = RunStageScript("stage2-exit", 2,
+                                       ShippedScript("stage2.txt") +
+                                           "assert inactive BtnTeleportDrone\nassert inactive BtnChangeCamDrone\n"
+                                           "assert inactive HeldRemote\njoystick up 0.4s\n"
+                                           "assert near Player 300 0 -26 0.4\n");
+    ASSERT_EQ(run.exitCode, 0) << Tail(run);
+    const std::vector<std::string> trail = Trail(run);
+    const auto impact = std::find(trail.rbegin(), trail.rend(), "sound: TrainImpact");
+    ASSERT_NE(impact, trail.rend());
+    for (const char* never : {"storage: key Save_RemoteControl 0", "storage: key Save_DroneControl 0"})
+        EXPECT_EQ(std::count(trail.rbegin(), impact, never), 0) << never;
 }
