@@ -101,7 +101,7 @@ TEST(StagePlaythrough, StageTwoPlaysFromTheLobbyToStageThreeWithOneFlowerDeath) 
 // lines: a death past the flower room's safe band and one in the maze, each
 // with the music its revive brings back; the vase without the flower; the
 // remote's offer watched; the booth's door without the key card; a pause in
-// the chase; the offers made once their countdown is out.
+// the chase; the offers made once their countdown is out; the side cupboard.
 TEST(StagePlaythrough, StageTwoDeathsAndLockedWaysGoWhereTheyShould) {
     struct Case {
         const char* name;
@@ -162,6 +162,14 @@ TEST(StagePlaythrough, StageTwoDeathsAndLockedWaysGoWhereTheyShould) {
          {"sound: BGMJesterRoomLeaf", "screen: show PausePopup", "screen: hide PausePopup", "sound: AttackJester",
           "analytics: LOSE_LEVEL_003"},
          "sound: PickKey"},
+        {"side-cupboard",
+         "# Back through door A, down the hall",
+         // The drone on from MB2 to the side cupboard's button: its door swings
+         // out into the room, and no maze door or jester moves for it.
+         "look 600 0 0.5s\njoystick up 0.5s\nwait 0.3s\nassert near Drone 210 3 -31.5 0.6\nwait 2.5s\n"
+         "assert near CupboardDoor 209.21 1.1 -32.12 0.1\n",
+         {"sound: MoveDoorMaze", "sound: MoveDoorMaze", "sound: ClickButton3D", "sound: OpenDoor"},
+         "sound: AttackJester"},
         {"offers-open",
          "# The first battery on its crate",
          // The offers' countdown run out: the battery's offer refused, the potting

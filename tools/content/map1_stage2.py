@@ -304,17 +304,20 @@ def maze_door(name, oid, pos, along_x, width=MAZE_DOOR[0]):
                            {"type": "BoxCollider"}, {"type": "NavGate"}]}
 
 
-def maze_button(name, oid, pos, fields):
+def maze_button(name, oid, pos, fields, post=True):
     """A button only the drone presses: a trigger box 2.5 m across round it, on a post."""
     b = {"type": "MiniGameJesterChaise", "boxCollider": f"@{oid}", "changeColorElevator": f"@{oid}",
          "textureBlack": "indicator_black", "textureGreen": "indicator_green", "textureRed": "indicator_red",
          "distanceMove": MAZE_DOOR[1], "timeMove": 1.5}
     b.update(fields)
     x, y, z = pos
+    button = {"name": name, "id": oid, "position": r(pos), "scale": [0.4, 0.4, 0.4],
+              "components": [{"type": "MeshRenderer", "mesh": "Cube", "materials": ["RustyMetal", "Indicator"]},
+                             {"type": "BoxCollider", "isTrigger": True, "size": [6.25, 6.25, 6.25]}, b]}
+    if not post:
+        return [button]
     return [block(f"{name}Post", (x - 0.08, 0, z - 0.08), (x + 0.08, y - 0.25, z + 0.08), materials=["RustyMetal"]),
-            {"name": name, "id": oid, "position": r(pos), "scale": [0.4, 0.4, 0.4],
-             "components": [{"type": "MeshRenderer", "mesh": "Cube", "materials": ["RustyMetal", "Indicator"]},
-                            {"type": "BoxCollider", "isTrigger": True, "size": [6.25, 6.25, 6.25]}, b]}]
+            button]
 
 
 def bars(name, axis, fixed, a0, a1):
@@ -327,6 +330,27 @@ def bars(name, axis, fixed, a0, a1):
         lo, hi = ((a - t, 0, fixed - t), (a + t, MAZE_H, fixed + t)) if axis == "x" else \
             ((fixed - t, 0, a - t), (fixed + t, MAZE_H, a + t))
         out.append(block(f"{name}{i}", lo, hi, materials=["RustyMetal"]))
+    return out
+
+
+def side_cupboard():
+    """MB4: a cupboard against the north-east room's far wall, off the drone's way
+    to MB2; the button on its top swings its own door open (nothing else moves)
+    on a jester doll sitting inside."""
+    x0, x1, z0, z1, h = 9.4, 11.6, -31.0, -30.1, 2.2
+    wood = ["CrateWood"]
+    out = [block("CupboardSideW", (x0, 0, z0), (x0 + 0.1, h, z1), materials=wood),
+           block("CupboardSideE", (x1 - 0.1, 0, z0), (x1, h, z1), materials=wood),
+           block("CupboardTop", (x0, h - 0.1, z0), (x1, h, z1), materials=wood),
+           block("CupboardShelf", (x0, 0, z0), (x1, 0.9, z1), materials=wood),
+           {"name": "CupboardDoll", "position": r((10.5, 0.9, -30.55)), "rotation": [0, 180, 0],
+            "scale": [0.3, 0.3, 0.3], "children": jester_model(GREEN)},
+           # The door hangs on its west edge and swings out into the room.
+           {"name": "CupboardHinge", "id": "cupboardHinge", "position": r((x0, 0, z0 - 0.04)), "children": [
+               marker("CupboardDoor", ((x1 - x0) / 2, h / 2, 0), (x1 - x0, h, 0.08), wood)]}]
+    out += maze_button("MB4", "mazeButton4", (10.5, h + 0.2, -30.55),
+                       {"moveDoorEnd": True, "animMove": ["@cupboardHinge"], "movePosition": "ROTATIONY",
+                        "distanceMove": 100, "timeMove": 1.0}, post=False)
     return out
 
 
@@ -391,6 +415,7 @@ def maze():
                      {"droneClickButton": True, "jesterDisplay": True, "cam": "@backDoorCam",
                       "cam1": "@backDoorCam1", "door": ["@backLeafL", "@backLeafR"], "distanceMoveDoor": 1.3,
                       "timeMoveDoor": 1.5})
+    k += side_cupboard()
     k.append(point("JesterStart", "jesterStart", (-10, 0, -40)))
     k.append(cam("BackDoorCam", "backDoorCam", (0, LEDGE + 2.2, -53), (0, LEDGE + 1, -58)))
     k.append(cam("BackDoorCam1", "backDoorCam1", (0, LEDGE + 2.2, -64), (0, LEDGE + 1, -57)))
