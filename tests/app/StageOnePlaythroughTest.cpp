@@ -140,6 +140,35 @@ TEST(StagePlaythrough, StageOneDeathsReviveAtTheDepotOrTheStationWithTheirStageR
     }
 }
 
+// The slot and the jump on the ride: one battery in the slot leaves the
+// trolley standing; the second starts it, and from then on the player cannot
+// jump; at the station the slot, open again, refuses an empty hand, and
+// jumping comes back.
+TEST(StagePlaythrough, TheTrolleyWantsBothBatteriesAndTheRideTakesTheJumpUntilTheStation) {
+    const std::string whole = ShippedScript("stage1.txt");
+    const size_t slot = whole.find("# The slot on the cab ahead");
+    const size_t wheels = whole.find("# The first wheel of the ring");
+    const size_t station = whole.find("# The station: the trolley halts");
+    ASSERT_NE(slot, std::string::npos);
+    ASSERT_NE(wheels, std::string::npos);
+    ASSERT_NE(station, std::string::npos);
+    const std::string script = whole.substr(0, slot) +
+                               "look -300 0 0.5s\nwait active BtnUse 2s\ntap BtnUse\nwait 3s\n"
+                               "assert near Map1/Stage1/Trolley/Rear 106 0.25 -10 0.05\n"
+                               "wait active BtnUse 2s\ntap BtnUse\nwait 0.6s\npress Space\nwait 1s\n" +
+                               whole.substr(wheels, station - wheels) +
+                               "wait near Map1/Stage1/Trolley/Rear 106 0.25 0.99 0.1 10s\nwait 2s\n"
+                               "wait active BtnUse 2s\ntap BtnUse\nwait 0.6s\npress Space\nwait 1.5s\n";
+    const GameRun run = RunStageScript("stage1-slot-jump", 1, script);
+    EXPECT_EQ(run.exitCode, 0) << Tail(run);
+    const std::vector<std::string> trail = Trail(run);
+    const auto start = std::find(trail.begin(), trail.end(), "sound: TrainStart");
+    const auto jester = std::find(trail.begin(), trail.end(), "sound: JumpScareJester");
+    ASSERT_NE(start, trail.end());
+    EXPECT_EQ(std::count(start, jester, std::string("sound: Jump")), 0) << "no jump on the ride";
+    EXPECT_TRUE(InOrder(std::vector<std::string>(jester, trail.end()), {"sound: NotOpenDoorKey", "sound: Jump"}));
+}
+
 // Flying the drone as the trolley hits the buffers: the switch to stage 2 takes
 // the drone away with its button, so the view comes back to the player, who
 // walks on from the load point facing back the way the trolley came.
