@@ -57,13 +57,17 @@ def reset():
 _materials = {}
 
 
-def material(name, color, emission=None, strength=1.0, alpha=1.0):
-    """A plain painted surface; `emission` makes it glow (eyes that catch the light)."""
+def material(name, color, emission=None, strength=1.0, alpha=1.0, normal_map=None, bump=1.0, emission_map=None):
+    """A plain painted surface; `emission` makes it glow (eyes that catch the light).
+    `normal_map` (an image from bumps()) roughens it, `bump` scaling how much;
+    `emission_map` (an image) is the glow itself, texel by texel. Either needs
+    the model exported with texture coordinates."""
     if name in _materials:
         return _materials[name]
     m = bpy.data.materials.new(name)
     m.use_nodes = True
-    bsdf = m.node_tree.nodes["Principled BSDF"]
+    nodes, links = m.node_tree.nodes, m.node_tree.links
+    bsdf = nodes["Principled BSDF"]
     bsdf.inputs["Base Color"].default_value = (color[0], color[1], color[2], alpha)
     bsdf.inputs["Roughness"].default_value = 0.7
     if alpha < 1.0:
@@ -72,8 +76,72 @@ def material(name, color, emission=None, strength=1.0, alpha=1.0):
     if emission is not None:
         bsdf.inputs["Emission"].default_value = (emission[0], emission[1], emission[2], 1.0)
         bsdf.inputs["Emission Strength"].default_value = strength
+    if normal_map is not None:
+        tex = nodes.new("ShaderNodeTexImage")
+        tex.image = normal_map
+        nm = nodes.new("ShaderNodeNormalMap")
+        nm.inputs["Strength"].default_value = bump
+        links.new(tex.outputs["Color"], nm.inputs["Color"])
+        links.new(nm.outputs["Normal"], bsdf.inputs["Normal"])
+    if emission_map is not None:
+        tex = nodes.new("ShaderNodeTexImage")
+        tex.image = emission_map
+        links.new(tex.outputs["Color"], bsdf.inputs["Emission"])
+        bsdf.inputs["Emission Strength"].default_value = strength
     _materials[name] = m
     return m
+
+
+def _height_field(size, cells, seed, ridged):
+    """Smoothed random values, `cells` across at the coarsest of three octaves,
+    wrapping at the edges so the map tiles; ridged, the field's middle values
+    become thin raised lines (wrinkles, veins). Returns values in 0..1."""
+    import numpy as np
+    rng = np.random.default_rng(seed)
+    h = np.zeros((size, size))
+    for octave, amp in ((cells, 1.0), (cells * 2, 0.5), (cells * 4, 0.25)):
+        grid = rng.random((octave, octave))
+        x = np.arange(size) * octave / size
+        i0 = np.floor(x).astype(int) % octave
+        i1 = (i0 + 1) % octave
+        t = x - np.floor(x)
+        t = t * t * (3 - 2 * t)
+        rows = grid[i0] * (1 - t)[:, None] + grid[i1] * t[:, None]
+        h += amp * (rows[:, i0] * (1 - t)[None, :] + rows[:, i1] * t[None, :])
+    h = (h - h.min()) / max(h.max() - h.min(), 1e-6)
+    if ridged:
+        h = (1 - np.abs(2 * h - 1)) ** 4
+    return h
+
+
+def _image(name, rgb, colour_data):
+    import numpy as np
+    size = rgb.shape[0]
+    img = bpy.data.images.new(name, size, size, alpha=False)
+    if not colour_data:
+        img.colorspace_settings.name = "Non-Color"
+    img.pixels.foreach_set(np.dstack([rgb, np.ones((size, size, 1))]).astype(np.float32).ravel())
+    img.pack()
+    return img
+
+
+def bumps(name, size=128, cells=6, steep=1.0, seed=1, ridged=False):
+    """A tangent-space normal map (x along u, y along v, as glTF draws them) of
+    a bumpy or, ridged, wrinkled surface; `steep` tilts the bumps further."""
+    import numpy as np
+    h = _height_field(size, cells, seed, ridged) * steep * size / cells / 4
+    dx = (np.roll(h, -1, 1) - np.roll(h, 1, 1)) * 0.5
+    dy = (np.roll(h, -1, 0) - np.roll(h, 1, 0)) * 0.5  # Blender's rows run up, as v does
+    n = np.dstack([-dx, -dy, np.ones_like(h)])
+    n /= np.linalg.norm(n, axis=2, keepdims=True)
+    return _image(name, n * 0.5 + 0.5, False)
+
+
+def veins(name, base, vein, size=128, cells=4, seed=2):
+    """A glow map: `base` colour crossed by branching lines of `vein` colour."""
+    import numpy as np
+    v = _height_field(size, cells, seed, True)[:, :, None]
+    return _image(name, np.asarray(base)[None, None, :] * (1 - v) + np.asarray(vein)[None, None, :] * v, True)
 
 
 def _active(obj):

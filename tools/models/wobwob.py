@@ -12,9 +12,12 @@ import modelkit as mk  # noqa: E402
 
 def build():
     mk.reset()
-    skin = mk.material("WobSkin", (0.23, 0.20, 0.26))
-    belly = mk.material("WobBelly", (0.36, 0.30, 0.34))
-    mouth = mk.material("WobMouth", (0.45, 0.03, 0.05), emission=(0.25, 0.0, 0.02), strength=1.0)
+    # A wrinkled hide, so it reads as flesh and not as a painted pillar, and a
+    # throat that glows through its veins.
+    skin = mk.material("WobSkin", (0.23, 0.20, 0.26), normal_map=mk.bumps("WobHide", cells=8, steep=1.5, ridged=True))
+    belly = mk.material("WobBelly", (0.36, 0.30, 0.34), normal_map=mk.bumps("WobFolds", cells=4, steep=1.0, seed=3))
+    mouth = mk.material("WobMouth", (0.45, 0.03, 0.05), emission_map=mk.veins("WobThroat", (0.2, 0.0, 0.02),
+                                                                             (0.9, 0.15, 0.05)))
     teeth = mk.material("Teeth", (0.92, 0.90, 0.78))
     claw = mk.material("Claw", (0.08, 0.07, 0.07))
     rig = mk.armature("WobWob", [
@@ -50,7 +53,7 @@ def build():
                              segments=4))
         parts.append(mk.part("cone", (x + 0.02, 0.53, 1.77), (0.035, 0.035, 0.06), mat=teeth, bone="Jaw",
                              segments=4))
-    parts += mk.eyes("Head", 0.12, 0.5, 1.95, 0.045, color=(0.85, 1.0, 0.75), strength=1.5)
+    parts += mk.eyes("Head", 0.12, 0.5, 1.95, 0.045, color=(0.95, 0.9, 0.4), strength=1.3)
     for side, s in (("L", -1), ("R", 1)):
         parts += [
             mk.part("sphere", (s * 0.3, 0.12, 1.62), (0.18, 0.18, 0.18), mat=skin, bone="Arm" + side, segments=8),
@@ -128,7 +131,7 @@ def build():
         "ArmL": [(0, {"rot": (70, 0, 20)}), (0.5, {"rot": (60, 0, 25)})],
         "ArmR": [(0, {"rot": (70, 0, -20)}), (0.5, {"rot": (60, 0, -25)})],
     })
-    mk.export("WobWob")
+    mk.export("WobWob", texcoords=True)
 
 
 build()

@@ -464,6 +464,18 @@ TEST(MeshAssets, ShippedCreaturesStandFacingForwardAndEveryClipMovesThem) {
             EXPECT_GT(moved, 0.05f) << c.model << " " << clip;
         }
     }
+    // The monster's wrinkled hide and glowing throat are maps its file brings:
+    // decoded, not dropped.
+    std::string error;
+    auto wob = db.Load<Mesh>("WobWob", &error);
+    ASSERT_TRUE(wob) << error;
+    int normalMaps = 0, glowMaps = 0;
+    for (const ModelMaterial& m : wob->materials) {
+        normalMaps += m.normalTexture && m.normalTexture->image ? 1 : 0;
+        glowMaps += m.emissiveTexture && m.emissiveTexture->image ? 1 : 0;
+    }
+    EXPECT_GE(normalMaps, 1);
+    EXPECT_GE(glowMaps, 1);
     db.SetRoot(oldRoot);
 }
 
