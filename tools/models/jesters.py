@@ -34,6 +34,15 @@ def head(parts, bone, x, hat_a, hat_b, bell, glow):
         mk.part("sphere", (x - 0.35, -0.02, 2.22), (0.07, 0.07, 0.07), mat=bell, bone=bone, segments=8),
         mk.part("sphere", (x + 0.35, -0.02, 2.22), (0.07, 0.07, 0.07), mat=bell, bone=bone, segments=8),
     ]
+    # Jagged teeth in the grin: the kill close-up looks into them.
+    teeth = mk.material("Teeth", (0.92, 0.90, 0.80))
+    for i in range(6):
+        tx = x - 0.1 + i * 0.04
+        parts.append(mk.part("cone", (tx, 0.225, 1.64), (0.03, 0.02, 0.035), rot=(180, 0, 0), mat=teeth, bone=bone,
+                             segments=4))
+        if i < 5:
+            parts.append(mk.part("cone", (tx + 0.02, 0.225, 1.62), (0.028, 0.02, 0.03), mat=teeth, bone=bone,
+                                 segments=4))
     # Dark sockets with a glowing pupil: they find the player in the dark.
     sockets = mk.material("Socket", (0.02, 0.02, 0.02))
     for side in (-1, 1):

@@ -42,6 +42,9 @@ def build():
                 bone="Head", segments=8),
         # Bared teeth along the jaw line.
         mk.part("box", (0, 0.47, 1.52), (0.12, 0.16, 0.03), mat=teeth, bone="Head"),
+        # Fangs hanging from it, long at the front: what the kill close-up shows.
+        *[mk.part("cone", (sx * (0.055 - k * 0.008), 0.52 - k * 0.04, 1.49), (0.03, 0.03, 0.08 if k == 0 else 0.045),
+                  rot=(180, 0, 0), mat=teeth, bone="Head", segments=4) for k in range(3) for sx in (-1, 1)],
         mk.part("cone", (-0.1, 0.14, 1.86), (0.09, 0.05, 0.3), mat=fur, bone="Head", segments=6),
         mk.part("cone", (0.1, 0.14, 1.86), (0.09, 0.05, 0.3), mat=fur, bone="Head", segments=6),
     ]
