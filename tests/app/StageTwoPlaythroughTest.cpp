@@ -224,3 +224,31 @@ TEST(StagePlaythrough, StageTwoExitKeepsTheDroneButPutsItsButtonsAwayAndFacesNor
     for (const char* never : {"storage: key Save_RemoteControl 0", "storage: key Save_DroneControl 0"})
         EXPECT_EQ(std::count(trail.rbegin(), impact, never), 0) << never;
 }
+
+// Home from the pause popup in the gallery, then Continue: the garden is built
+// again from its lobby with every pick-up, door and jester fresh, and the whole
+// stage plays again to stage 3.
+TEST(StagePlaythrough, StageTwoHomeAndContinueRebuildsTheGardenFromItsLobby) {
+    const std::string whole = ShippedScript("stage2.txt");
+    const size_t cut = whole.find("# Into the maze (checkpoint 3)");
+    ASSERT_NE(cut, std::string::npos);
+    const GameRun run = RunStageScript("stage2-continue", 2,
+                                       whole.substr(0, cut) +
+                                           "tap BtnPause\nwait 1s\ntap BtnHome\nwait active HomeUI 20s\nwait 1s\n"
+                                           "tap BtnContinue\n" +
+                                           whole);
+    ASSERT_EQ(run.exitCode, 0) << Tail(run);
+    const std::vector<std::string> trail = Trail(run);
+    const auto home = std::find(trail.begin(), trail.end(), "screen: show HomeUI");
+    ASSERT_NE(home, trail.end());
+    const auto second = std::find(home + 1, trail.end(), "screen: show HomeUI");
+    ASSERT_NE(second, trail.end());
+    const std::vector<std::string> again(second, trail.end());
+    EXPECT_TRUE(InOrder(
+        again, {"storage: key Save_RemoteControl 0", "storage: key Save_DroneControl 0", "analytics: PLAY_LEVEL_003",
+                "storage: key Save_RemoteControl 1", "storage: key Save_DroneControl 2", "sound: ReleaseFlower",
+                "sound: CollectItem", "sound: BGMJesterRoomLeaf", "sound: OpenDoorKey", "sound: TrainImpact",
+                "analytics: WIN_LEVEL_003"}));
+    for (const char* once : {"analytics: WIN_LEVEL_003", "analytics: START_LEVEL_004"})
+        EXPECT_EQ(std::count(trail.begin(), trail.end(), once), 1) << once;
+}
