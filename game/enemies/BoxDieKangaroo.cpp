@@ -28,6 +28,8 @@ Sequence BoxDieKangaroo::IeDiePlayer() {
     if (kangarooMovement && kangarooMovement->anim) kangarooMovement->anim->Play("Attack");
     if (UIManager::ins && UIManager::ins->gamePlay) UIManager::ins->gamePlay->DisableJoyStickEndGame();
     co_await WaitSeconds{kKillTime};
+    // Left on, the kill camera would outrank the revived player's own view.
+    if (cam) cam->SetActive(false);
     kangaroo::LoseEnding();
 }
 

@@ -104,6 +104,9 @@ Sequence BoxRotationCamera::IeDeathCut() {
     SetBlend(0.0f);
     co_await WaitSeconds{time};
     SetActiveAll(blood, false);
+    // Off with the blood: left on, it would outrank the revived player's own
+    // view and keep showing the spikes.
+    SetActiveIfSet(cam, false);
     // The zone lives in the map: switching the map off ends this sequence
     // after this step, so the whole ending happens here.
     LoseRun();

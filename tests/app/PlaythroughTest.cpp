@@ -251,7 +251,9 @@ TEST(StagePlaythrough, EachStageStartsAtItsLoadPointAsContinueWould) {
 // cloud's pit with all four drone buttons pressed leaves what they brought in
 // place (springboard, bridge, risen toy box, swinging cloud). The red slide's
 // ride ends on the spikes (the pit's kangaroo hidden again) and ends there
-// again when ridden again; the kangaroo hall's west lane is its kill zone (the
+// again when ridden again; the kill cameras of the spikes and of the west lane
+// are off again, so the revived player sees through their own eyes; the
+// kangaroo hall's west lane is its kill zone (the
 // kangaroo back in its pen, the zone spent: walking in again is no death); a player who waits after the release is
 // caught and the kangaroo hops down again from its pen (the release does not replay: it would put it at the window at
 // once); the pit under the falling plate is a fall zone (the kangaroo's root switched on again, the plate still rising
@@ -267,6 +269,7 @@ TEST(StagePlaythrough, DeathsAtTheLaterCheckpointsReviveThereWithTheirStageResto
     const Case cases[] = {
         {"red-slide", "# The blue slide", "joystick left 0.7s\njoystick up 1.5s\n",
          "assert near Player 12 5.5 102 0.5\nassert inactive PitKangaroo\n"
+         "assert inactive Map1/Stage0/R8SlideGallery/SpikeZone/Cam\n"
          "joystick left 0.7s\njoystick up 1.5s\nwait active LoseUI 15s\n",
          3},
         {"cloud-pit", "# The cloud: step on at its west end",
@@ -276,7 +279,7 @@ TEST(StagePlaythrough, DeathsAtTheLaterCheckpointsReviveThereWithTheirStageResto
          "wait near Map1/Stage0/R2Playroom/Cloud/Body 1 5.35 18 0.3 10s\n",
          2},
         {"west-lane", "# Into the east lane:", "joystick left 0.87s\njoystick up 1.6s\n",
-         "assert near Player 8 5.5 46.5 0.5\nassert near Kangaroo 3.5 5.5 80 0.3\n"
+         "assert near Player 8 5.5 46.5 0.5\nassert near Kangaroo 3.5 5.5 80 0.3\nassert inactive DieCam\n"
          "joystick up 0.8s\njoystick left 0.87s\njoystick up 1.6s\nwait 0.5s\nassert near Player 3.6 5.5 58.5 0.6\n"
          "assert active GamePlay\n",
          2},
