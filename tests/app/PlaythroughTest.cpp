@@ -590,6 +590,31 @@ TEST(StagePlaythrough, AnArmingZonesOfferRefusedStillArmsItsButton) {
                              "analytics: DRONE_CLICK_BUTTON_1", "sound: OpenRoad"}));
 }
 
+// Ledge A's offer watched (gate open): the player is put over the bridge that
+// was never built, on Ledge B at its arming zone (whose own offer comes next);
+// the drone stays where the revive left it, and its recall brings it to Ledge B.
+TEST(StagePlaythrough, ATeleportOfferWatchedLeavesTheDroneBehindForItsRecall) {
+    const std::string whole = ShippedScript("stage0.txt");
+    const size_t cut = whole.find("# The springboard in front of Ledge A");
+    ASSERT_NE(cut, std::string::npos);
+    // (Each answer waits out the interstitial the last refusal brought.)
+    const GameRun run = RunScript(
+        "teleport-offer",
+        whole.substr(0, cut) +
+            "joystick up 1.6s\njoystick right 1.8s\nwait active ItemRewardsPopup 5s\nwait 0.5s\ntap BtnContinue\n"
+            "wait inactive ItemRewardsPopup 15s\nwait active GamePlay 5s\nwait 0.5s\njoystick up 1.6s\n"
+            "wait active ItemRewardsPopup 5s\nwait 4s\ntap BtnWatch\nwait inactive ItemRewardsPopup 15s\nwait 0.3s\n"
+            "assert near Player 0 3 8 0.6\nassert inactive Map1/Stage0/R2Playroom/ArmBoxing/Cam\n"
+            "wait active ItemRewardsPopup 5s\nwait 4s\ntap BtnContinue\nwait inactive ItemRewardsPopup 15s\n"
+            "wait 0.5s\nassert near Drone -3.5 1.6 -26.5 0.3\ntap BtnTeleportDrone\nwait 0.5s\n"
+            "assert near Drone 0 4.6 9 0.3\n",
+        "--remote Time_Show_Ads=0");
+    EXPECT_EQ(run.exitCode, 0) << Tail(run);
+    EXPECT_TRUE(
+        InOrder(Trail(run), {"analytics: SHOW_POPUP__PressButtonByDroneBoxing", "analytics: VIDEO_REWARD_AD_SHOW",
+                             "screen: hide ItemRewardsPopup", "analytics: SHOW_POPUP__PressButtonByDroneBox"}));
+}
+
 // A second new game on the same profile, both played to the drone's first
 // flight: the opening, the remote, the batteries and the key again, but the use
 // tutorial, the remote's and the first flight's voice lines, the once-per-device
