@@ -44,7 +44,11 @@ void GamePlayUI::OnEnable() {
     }
     UpdateOnEnableGame();
     StartCoroutine(IeMoveElevatorCheck());
-    pauseRequests_ = Application::SubscribePauseRequest([this] { PauseGame(); });
+    pauseRequests_ = Application::SubscribePauseRequest([this] {
+        // Already frozen (a reward offer, or the pause popup itself): a pause
+        // popup over it would hand time back on resume with the offer still open.
+        if (Time::timeScale() > 0.0f) PauseGame();
+    });
 }
 
 void GamePlayUI::OnDisable() {

@@ -84,6 +84,20 @@ TEST(PausePopup, ThePlatformsPauseKeyPausesOnlyWhileTheHudIsShown) {
     EXPECT_TRUE(r.pause->gameObject()->activeSelf());
 }
 
+// The game already frozen by a reward offer: the platform's pause (Escape, the
+// app sent to the background) leaves it so, instead of a pause popup whose
+// resume would run the game on under the still open offer.
+TEST(PausePopup, ThePlatformsPauseKeyLeavesAnAlreadyFrozenGameAlone) {
+    PauseRig r;
+    r.w.CreateGameObject("GamePlay")->AddComponent<GamePlayUI>();
+    Time::SetTimeScale(0.0f);
+    eng::Application::RequestPause();
+    EXPECT_FALSE(r.pause->gameObject()->activeSelf());
+    Time::SetTimeScale(1.0f);
+    eng::Application::RequestPause();
+    EXPECT_TRUE(r.pause->gameObject()->activeSelf());
+}
+
 TEST(PausePopup, ClosingBeforeTheBoxHasOpenedDoesNotFreezeTheGameLater) {
     PauseRig r;
     r.pm->ShowPopup(PopupUI::Pause);
