@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -48,7 +49,7 @@ inline const Vector3 kPlayroomDoor{0, 0.1f, -11};
 
 inline std::filesystem::path SourceRoot() {
     if (const char* src = std::getenv("GAME_SOURCE_DIR")) return src;
-    return std::filesystem::path(__FILE__).parent_path().parent_path();
+    return BENCH_SOURCE_DIR;
 }
 
 struct PlayOptions {
@@ -147,7 +148,13 @@ struct PlayScene {
             cam->AddComponent<Camera>()->SetAsMain();
             gc->cameraBrain = cam->AddComponent<CameraBrain>();
         }
-        GameObject* map = Instantiate(AssetDatabase::Get().Load<Template>("Map1"));
+        std::string error;
+        GameObject* map = Instantiate(AssetDatabase::Get().Load<Template>("Map1", &error));
+        if (!map) {
+            std::fprintf(stderr, "Map1 did not load from %s: %s\n", AssetDatabase::Get().root().c_str(),
+                         error.c_str());
+            std::exit(1);
+        }
         gc->mapController = map->GetComponent<MapController>();
         GameObject* player =
             Instantiate(AssetDatabase::Get().Load<Template>("Player"), kPlayroomDoor, Quaternion::identity());
