@@ -86,12 +86,31 @@ struct NavCrowd::Impl {
     }
     dtCrowdAgent* Detour(const NavCrowdAgent& a) { return crowd->getEditableAgent(a.index); }
 
-    dtPolyRef Nearest(Vector3 p, float* onMesh) const {
-        const float c[3] = {p.x, p.y, p.z};
+    // A crowd chasing one target asks for the same point once per chaser each
+    // step, and a search costs a good part of an agent's step on a large mesh:
+    // the last answer is kept until the mesh's gates change or the crowd steps.
+    struct NearestAnswer {
+        bool valid = false;
+        Vector3 point;
         dtPolyRef ref = 0;
-        if (dtStatusFailed(query->findNearestPoly(c, kSearchExtents, &filter, &ref, onMesh))) return 0;
-        return ref;
+        float onMesh[3] = {};
+    };
+    mutable NearestAnswer lastNearest;
+
+    dtPolyRef Nearest(Vector3 p, float* onMesh) const {
+        NearestAnswer& last = lastNearest;
+        if (!last.valid || !(last.point == p)) {
+            const float c[3] = {p.x, p.y, p.z};
+            last.ref = 0;
+            if (dtStatusFailed(query->findNearestPoly(c, kSearchExtents, &filter, &last.ref, last.onMesh)))
+                last.ref = 0;
+            last.point = p;
+            last.valid = true;
+        }
+        if (last.ref) dtVcopy(onMesh, last.onMesh);
+        return last.ref;
     }
+    void ForgetNearest() { lastNearest.valid = false; }
 
     dtCrowdAgentParams ToDetour(const NavAgentParams& p) const {
         dtCrowdAgentParams d{};
@@ -348,6 +367,7 @@ float NavCrowd::RemainingDistance(int id) const {
 }
 
 void NavCrowd::ReplanAll() {
+    impl_->ForgetNearest();  // blocked or opened gates change which polygons answer
     for (auto& [id, a] : impl_->agents) {
         if (!a.hasDestination || a.stopped) continue;
         a.arrived = false;
@@ -358,6 +378,7 @@ void NavCrowd::ReplanAll() {
 
 void NavCrowd::Update(float dt) {
     if (!valid() || dt <= 0.0f) return;
+    impl_->ForgetNearest();
     impl_->AvoidOnlyWhenCrowded();
     impl_->crowd->update(dt, nullptr);
     for (auto& [id, a] : impl_->agents) {

@@ -196,6 +196,17 @@ void PhysicsWorld::Impl::WakeBodies() {
         if (b->type == BodyType::Dynamic && b->rb && !b->rb->isActive()) b->rb->activate(true);
 }
 
+void PhysicsWorld::Impl::WakeBodiesNear(const btVector3& lo, const btVector3& hi) {
+    // Touching bodies lie within the contact margins of the box, not in it.
+    const btVector3 margin(0.1f, 0.1f, 0.1f);
+    for (auto& [id, b] : bodies) {
+        if (b->type != BodyType::Dynamic || !b->rb || b->rb->isActive()) continue;
+        btVector3 bodyLo, bodyHi;
+        b->rb->getAabb(bodyLo, bodyHi);
+        if (TestAabbAgainstAabb2(lo - margin, hi + margin, bodyLo, bodyHi)) b->rb->activate(true);
+    }
+}
+
 void PhysicsWorld::Impl::Flush() {
     for (auto& [id, b] : bodies)
         if (b->dirty) RebuildBody(*b);
@@ -281,8 +292,18 @@ void PhysicsWorld::SetColliderPose(ColliderHandle h, const PhysicsPose& pose) {
         else impl_->UpdateOwnObject(*c);
         return;
     }
+    if (c->character || !c->object || !c->object->getCollisionShape()) {
+        impl_->UpdateOwnObject(*c);
+        return;
+    }
+    // A moving platform or door wakes what rested on it, where it was or now is.
+    btVector3 fromLo, fromHi, toLo, toHi;
+    c->object->getCollisionShape()->getAabb(c->object->getWorldTransform(), fromLo, fromHi);
     impl_->UpdateOwnObject(*c);
-    if (!c->character) impl_->WakeBodies();  // a moving platform or door
+    c->object->getCollisionShape()->getAabb(c->object->getWorldTransform(), toLo, toHi);
+    fromLo.setMin(toLo);
+    fromHi.setMax(toHi);
+    impl_->WakeBodiesNear(fromLo, fromHi);
 }
 
 PhysicsPose PhysicsWorld::ColliderPose(ColliderHandle h) const {
@@ -462,6 +483,11 @@ void PhysicsWorld::SetBodyPose(BodyHandle h, const PhysicsPose& pose) {
     if (b->type == BodyType::Dynamic) b->rb->activate(true);
     if (!(pose.scale == b->scale)) b->scale = pose.scale;
     impl_->SyncFollowers(*b);
+}
+
+bool PhysicsWorld::BodyAsleep(BodyHandle h) const {
+    const BodyRec* b = impl_->Find(h);
+    return b && b->rb && b->type == BodyType::Dynamic && !b->rb->isActive();
 }
 
 PhysicsPose PhysicsWorld::BodyPose(BodyHandle h) const {

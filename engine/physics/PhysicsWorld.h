@@ -50,6 +50,8 @@ public:
     // A teleport: attached colliders go with it; velocities are kept.
     void SetBodyPose(BodyHandle b, const PhysicsPose& pose);
     PhysicsPose BodyPose(BodyHandle b) const;
+    // A dynamic body at rest long enough is left out of the steps until something wakes it.
+    bool BodyAsleep(BodyHandle b) const;
     Vector3 BodyVelocity(BodyHandle b) const;
     void SetBodyVelocity(BodyHandle b, Vector3 v);
     Vector3 BodyAngularVelocity(BodyHandle b) const;

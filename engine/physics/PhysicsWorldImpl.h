@@ -126,6 +126,9 @@ struct PhysicsWorld::Impl {
     void ForgetContacts(ColliderRec& c);
     // Sleeping bodies do not notice static geometry changing under them.
     void WakeBodies();
+    // Only the sleeping bodies whose boxes meet [lo, hi] (what a moved collider
+    // swept): a door or a lift elsewhere in the map leaves the rest asleep.
+    void WakeBodiesNear(const btVector3& lo, const btVector3& hi);
 
     // Contacts.
     void RefreshContacts();

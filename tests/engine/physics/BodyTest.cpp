@@ -96,4 +96,29 @@ TEST(Bodies, ARestingBoxFallsWhenItsSupportGoes) {
     EXPECT_NEAR(w.BodyPose(b).position.y, 0.5f, 0.05f);
 }
 
+TEST(Bodies, AMovingColliderWakesOnlyTheBodiesItMeets) {
+    PhysicsWorld w;
+    AddFloor(w);
+    ColliderHandle plate = AddBox(w, {0, 1.5f, 0}, {2, 0.2f, 2});  // a lift's floor under a crate
+    ColliderHandle door = AddBox(w, {30, 1, 0}, {1, 2, 0.2f});     // a door across the map
+    BodyDesc bd;
+    bd.pose.position = {0, 2.1f, 0};
+    BodyHandle crate = w.AddBody(bd);
+    AddBox(w, {0, 2.1f, 0}, {1, 1, 1}, 0, false, 0, crate);
+    for (int i = 0; i < 300; ++i) w.Step(kDt);
+    ASSERT_TRUE(w.BodyAsleep(crate));
+    for (int i = 1; i <= 50; ++i) {
+        w.SetColliderPose(door, {{30, 1, 0.05f * float(i)}, Quaternion::identity(), Vector3::one()});
+        w.Step(kDt);
+    }
+    EXPECT_TRUE(w.BodyAsleep(crate)) << "a door far away moved";
+    // The lift goes down a metre: the crate follows it instead of hanging in the air.
+    for (int i = 1; i <= 50; ++i) {
+        w.SetColliderPose(plate, {{0, 1.5f - 0.02f * float(i), 0}, Quaternion::identity(), Vector3::one()});
+        w.Step(kDt);
+    }
+    for (int i = 0; i < 25; ++i) w.Step(kDt);
+    EXPECT_NEAR(w.BodyPose(crate).position.y, 1.1f, 0.05f);
+}
+
 }  // namespace
