@@ -151,8 +151,7 @@ struct PlayScene {
         std::string error;
         GameObject* map = Instantiate(AssetDatabase::Get().Load<Template>("Map1", &error));
         if (!map) {
-            std::fprintf(stderr, "Map1 did not load from %s: %s\n", AssetDatabase::Get().root().c_str(),
-                         error.c_str());
+            std::fprintf(stderr, "Map1 did not load from %s: %s\n", AssetDatabase::Get().root().c_str(), error.c_str());
             std::exit(1);
         }
         gc->mapController = map->GetComponent<MapController>();
