@@ -106,8 +106,9 @@ TEST(StagePlaythrough, StageOneEndsWithTheNextStageSavedOnceAndTheDroneKeysClear
 // kangaroo at its door again (its route replays), the loaded batteries still
 // in hand. Caught at the station: back on its platform with the trolley halted
 // where the station stops it, the enemy train behind, the crash zone the catch
-// hid back, and the kangaroo away until the slot or a wheel brings it. Off the
-// viaduct into the ravine: the same checkpoint and the trolley back at the station.
+// hid back, and the kangaroo away until the slot brings it as the player, aboard
+// again, refills the trolley. Off the viaduct into the ravine: the same
+// checkpoint and the trolley back at the station.
 TEST(StagePlaythrough, StageOneDeathsReviveAtTheDepotOrTheStationWithTheirStageRestored) {
     struct Case {
         const char* name;
@@ -124,7 +125,14 @@ TEST(StagePlaythrough, StageOneDeathsReviveAtTheDepotOrTheStationWithTheirStageR
          "wait 4s\nassert inactive DoorK1\n"},
         {"caught-at-station", "# Back to the slot: two more batteries", "wait active LoseUI 30s\n",
          "assert near Player 110 0.9 1 0.5\nassert near Map1/Stage1/Trolley/Rear 106 0.25 0.99 0.05\n"
-         "assert active EnemyTrain\nassert active Buffers\nassert inactive KangarooRoot2\n"},
+         "assert active EnemyTrain\nassert active Buffers\nassert inactive KangarooRoot2\n"
+         // Aboard again from the platform: the first battery back in the slot brings the
+         // kangaroo back at the yard's gate, the second sets the trolley off.
+         "joystick up 0.5s\nwait 0.3s\njoystick left 1.0s &\nwait 0.2s\npress Space\nwait 1.5s\n"
+         "assert active Map1/Stage1/Trolley/SeatCar/Player\nlook 0 -60 0.3s\nwait active BtnUse 2s\n"
+         "tap BtnUse\nwait 0.1s\nassert active KangarooRoot2\nassert near KangarooMap2 96 0 -4 0.3\n"
+         "wait 0.5s\nwait active BtnUse 2s\ntap BtnUse\nwait 1s\n"
+         "assert near Map1/Stage1/Trolley/Rear 106 0.25 2.3 0.6\n"},
         {"ravine", "# Back to the ring of wheels", "joystick right 0.6s\nwait active LoseUI 10s\n",
          "assert near Player 110 0.9 1 0.5\nassert near Map1/Stage1/Trolley/Rear 106 0.25 0.99 0.05\n"
          "assert active Buffers\n"},
