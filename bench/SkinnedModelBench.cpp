@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "FrameStats.h"
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -31,13 +32,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 const char* const kCreatures[] = {"Kangaroo", "WobWob", "JesterCombined"};
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0.0;
-    const size_t k = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
-    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(k), v.end());
-    return v[k];
-}
 
 // The repository's content, found as the other benchmarks find it.
 void UseContent() {
@@ -132,9 +126,9 @@ void Draw(benchmark::State& state, bool skinned) {
         ms.push_back(s * 1000.0);
         state.SetIterationTime(s);
     }
-    const double median = Percentile(ms, 0.5);
+    const double median = bench::Percentile(ms, 0.5);
     state.counters["medianMs"] = median;
-    state.counters["p95Ms"] = Percentile(ms, 0.95);
+    state.counters["p95Ms"] = bench::Percentile(ms, 0.95);
     state.counters["fps"] = median > 0 ? 1000.0 / median : 0.0;
     state.counters["meshDraws"] = renderer.stats().meshDraws;
 }

@@ -14,6 +14,7 @@
 #include <ctime>
 #include <vector>
 
+#include "FrameStats.h"
 #include "PlayScene.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
@@ -32,13 +33,6 @@ double ProcessCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0.0;
-    const size_t k = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
-    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(k), v.end());
-    return v[k];
 }
 
 void RenderFrames(benchmark::State& state, int width, int height, int monsters, float scale) {
@@ -84,12 +78,12 @@ void RenderFrames(benchmark::State& state, int width, int height, int monsters, 
         state.SetIterationTime(s);
     }
     const double cpuMs = (ProcessCpuSeconds() - cpuStart) * 1000.0 / double(std::max<size_t>(ms.size(), 1));
-    const double median = Percentile(ms, 0.5);
+    const double median = bench::Percentile(ms, 0.5);
     // The rasteriser's threads and the game's together: steadier than the
     // clock on a busy machine, and on two free cores about twice the frame.
     state.counters["cpuMsPerFrame"] = cpuMs;
     state.counters["medianMs"] = median;
-    state.counters["p95Ms"] = Percentile(ms, 0.95);
+    state.counters["p95Ms"] = bench::Percentile(ms, 0.95);
     state.counters["fps"] = median > 0 ? 1000.0 / median : 0.0;
     state.counters["meshDraws"] = renderer.stats().meshDraws;
 }
