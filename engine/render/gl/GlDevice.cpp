@@ -72,9 +72,6 @@ void SetFillUniforms(ShaderProgram& p, const OverlayQuad& q) {
 
 struct GlDevice::Impl {
     ShaderProgram image, filledImage, text, filter;
-    const Matrix4x4* lastJoints = nullptr;  // what the skinned program's joints hold this scene
-    int lastJointCount = 0;
-    const void* lastJointProgram = nullptr;
     GlTexture white;
     unsigned overlayVao = 0, overlayVbo = 0, overlayEbo = 0, emptyVao = 0;
     size_t overlayQuadCapacity = 0;
@@ -94,6 +91,10 @@ struct GlDevice::Impl {
     struct MeshProgram {
         ShaderProgram program;
         BoundLamps lamps;
+        // The joints a skinned program holds this scene: a model's parts,
+        // mapped or not, come one after another with the same joints.
+        const Matrix4x4* joints = nullptr;
+        int jointCount = 0;
     };
     // Plain and skinned, each without and with the normal and emission maps.
     MeshProgram meshPrograms[4];
@@ -288,9 +289,9 @@ void GlDevice::BeginScene(const SceneParams& s) {
     for (auto& p : impl_->meshPrograms) {
         SetSceneUniforms(p.program, s);
         p.lamps = {};
+        p.joints = nullptr;  // the frame's joint list may have moved
     }
     impl_->sceneProgram = &impl_->meshPrograms[3];
-    impl_->lastJoints = nullptr;  // the frame's joint list may have moved
     impl_->lamps = s.pointLights;
 }
 
@@ -307,13 +308,10 @@ void GlDevice::DrawSkinnedMesh(const GpuMesh& mesh, const Matrix4x4& model, cons
     Impl::MeshProgram& p = impl_->MeshProgramFor(true, s);
     SetSurfaceUniforms(p.program, model, s);
     impl_->BindLamps(p.program, p.lamps, s);
-    // A model's parts come one after another with the same joints: send them
-    // once (each skinned program holds its own copy).
-    if (joints != impl_->lastJoints || jointCount != impl_->lastJointCount || &p != impl_->lastJointProgram) {
+    if (joints != p.joints || jointCount != p.jointCount) {
         p.program.SetMatrices("uJoints", joints, std::min(jointCount, 32));
-        impl_->lastJoints = joints;
-        impl_->lastJointCount = jointCount;
-        impl_->lastJointProgram = &p;
+        p.joints = joints;
+        p.jointCount = jointCount;
     }
     impl_->BindTextures(p, s);
     mesh.Draw();
