@@ -48,7 +48,7 @@ def head(parts, bone, x, hat_a, hat_b, bell, glow):
     for side in (-1, 1):
         parts.append(mk.part("sphere", (x + side * 0.075, 0.17, 1.77), (0.09, 0.05, 0.07), mat=sockets, bone=bone,
                              segments=8))
-    parts += mk.eyes(bone, 0.075, 0.19, 1.77, 0.02, color=glow, strength=1.5, pupil=False)
+    parts += mk.eyes(bone, 0.075, 0.19, 1.77, 0.028, color=glow, strength=2.0, pupil=False)
     for p in parts[-2:]:
         p.location.x += x
         p.select_set(True)
