@@ -6,6 +6,7 @@
 #include "game/enemies/JesterChaiseMovement.h"
 #include "game/enemies/NextStageSwitch.h"
 #include "game/flow/GameController.h"
+#include "game/flow/MapController.h"
 #include "game/flow/ObjectLists.h"
 #include "game/flow/StageAdvance.h"
 #include "game/items/ItemSupport.h"
@@ -58,6 +59,8 @@ Sequence BoxEndGameMap3::IeEnd() {
 
     SetActiveAll(activeFalseObj, false);
     PlaySound(PreConsts::AUDIO_TrainImpact);
+    // The maze's lights go out with its music; the pump works bring their own.
+    MapController::EndRoomMusic();
     co_await WaitSeconds{kAfterImpact};
     // The drone stays the player's: only the crash of the train takes it away.
     SwitchToNextStage(kNextStageLook, false);

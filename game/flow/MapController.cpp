@@ -19,6 +19,7 @@
 #include "game/storage/Prefs.h"
 #include "game/ui/GamePlayUI.h"
 #include "game/ui/IntroUI.h"
+#include "game/ui/ScreenSteps.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -178,6 +179,18 @@ void MapController::SwitchToLeafMusic() {
     if (!map) return;
     map->bGMRoomFlower = false;
     map->bGMRoomLeaf = true;
+}
+
+void MapController::EndRoomMusic() {
+    if (AudioManager* am = AudioManager::ins) {
+        am->StopOther(PreConsts::AUDIO_BGMJesterRoomFlower);
+        am->StopOther(PreConsts::AUDIO_BGMJesterRoomLeaf);
+    }
+    UnmuteIngameMusicIfOn();
+    MapController* map = GameController::ins ? GameController::ins->mapController.get() : nullptr;
+    if (!map) return;
+    map->bGMRoomFlower = false;
+    map->bGMRoomLeaf = false;
 }
 
 void MapController::MoveElevatorMap1(bool checkClick) {

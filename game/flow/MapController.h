@@ -73,6 +73,9 @@ public:
     // The maze's leaves part: the flower room's bed gives way to the leaf
     // room's, and revives from now on replay the leaf room's.
     static void SwitchToLeafMusic();
+    // The garden left behind: its rooms' music stops (an effect, so nothing
+    // else would end it) and the stage after it has the in-game bed again.
+    static void EndRoomMusic();
 
 private:
     Sequence IeIntroGame();

@@ -200,39 +200,56 @@ TEST(BoxEndGameMap2, TheCrashTipsTheCarriagesAndSwitchesToTheNextStageWithTheDro
     ExpectNear(r.pm->transform()->position(), {60, 0.1f, 0}, 0.2f);
 }
 
+// The garden's exit with the pump works beyond it, the garden switched on.
+struct GardenExit {
+    GameObject* stage3 = nullptr;
+    BoxCollider* catchBox = nullptr;
+    GameObject* lights = nullptr;
+    GameObject* exit = nullptr;
+    BoxEndGameMap3* end = nullptr;
+
+    explicit GardenExit(CrashRig& r) {
+        stage3 = r.Obj("Stage3", r.map->gameObject(), false);
+        GameObject* playerPoint = r.Obj("PlayerPoint3", stage3);
+        playerPoint->transform()->SetPosition({90, 0.1f, 0});
+        GameObject* dronePoint = r.Obj("DronePoint3", stage3);
+        dronePoint->transform()->SetPosition({92, 1.5f, 0});
+        r.w().FinishConstruction(stage3);
+        r.map->mapActive.push_back(stage3);
+        r.map->posLoadPlayerGame.push_back(playerPoint->transform());
+        r.map->posLoadDroneGame.push_back(dronePoint->transform());
+        r.hud->tutorials.txtMis.push_back(r.Obj("Mission3", r.hud->gameObject(), false));
+        r.hud->tutorials.imgMis.push_back(r.Obj("MissionPicture3", r.hud->gameObject(), false));
+        r.stages[1]->SetActive(false);
+        r.stages[2]->SetActive(true);
+        r.AddSound("Step");
+
+        GameObject* jester = r.Obj("Combined", r.stages[2]);
+        GameObject* catchZone = r.Obj("CatchZone", jester);
+        catchBox = catchZone->AddComponent<BoxCollider>();
+        catchBox->isTrigger = true;
+        auto* chaser = jester->AddComponent<JesterChaiseMovement>();
+        chaser->boxJester = catchBox;
+        lights = r.Obj("MazeLights", r.stages[2]);
+        exit = r.Obj("ExitZone", r.stages[2]);
+        exit->AddComponent<BoxCollider>()->isTrigger = true;
+        end = exit->AddComponent<BoxEndGameMap3>();
+        end->jesterComplex = chaser;
+        end->activeFalseObj = {lights};
+        r.w().FinishConstruction(jester);
+        r.w().FinishConstruction(lights);
+        r.w().FinishConstruction(exit);
+    }
+};
+
 TEST(BoxEndGameMap3, TheExitHaltsTheJesterAndSwitchesOnFacingAheadWithTheDroneKept) {
     CrashRig r;
-    // The garden is on, the pump works wait beyond it.
-    GameObject* stage3 = r.Obj("Stage3", r.map->gameObject(), false);
-    GameObject* playerPoint = r.Obj("PlayerPoint3", stage3);
-    playerPoint->transform()->SetPosition({90, 0.1f, 0});
-    GameObject* dronePoint = r.Obj("DronePoint3", stage3);
-    dronePoint->transform()->SetPosition({92, 1.5f, 0});
-    r.w().FinishConstruction(stage3);
-    r.map->mapActive.push_back(stage3);
-    r.map->posLoadPlayerGame.push_back(playerPoint->transform());
-    r.map->posLoadDroneGame.push_back(dronePoint->transform());
-    r.hud->tutorials.txtMis.push_back(r.Obj("Mission3", r.hud->gameObject(), false));
-    r.hud->tutorials.imgMis.push_back(r.Obj("MissionPicture3", r.hud->gameObject(), false));
-    r.stages[1]->SetActive(false);
-    r.stages[2]->SetActive(true);
-    r.AddSound("Step");
-
-    GameObject* jester = r.Obj("Combined", r.stages[2]);
-    GameObject* catchZone = r.Obj("CatchZone", jester);
-    auto* catchBox = catchZone->AddComponent<BoxCollider>();
-    catchBox->isTrigger = true;
-    auto* chaser = jester->AddComponent<JesterChaiseMovement>();
-    chaser->boxJester = catchBox;
-    GameObject* lights = r.Obj("MazeLights", r.stages[2]);
-    GameObject* exit = r.Obj("ExitZone", r.stages[2]);
-    exit->AddComponent<BoxCollider>()->isTrigger = true;
-    auto* end = exit->AddComponent<BoxEndGameMap3>();
-    end->jesterComplex = chaser;
-    end->activeFalseObj = {lights};
-    r.w().FinishConstruction(jester);
-    r.w().FinishConstruction(lights);
-    r.w().FinishConstruction(exit);
+    GardenExit g(r);
+    GameObject* stage3 = g.stage3;
+    BoxCollider* catchBox = g.catchBox;
+    GameObject* lights = g.lights;
+    GameObject* exit = g.exit;
+    BoxEndGameMap3* end = g.end;
 
     Prefs::SAVE_LEVEL_GAME = 2;
     Prefs::SAVE_REMOTECONTROL = 1;
@@ -275,4 +292,39 @@ TEST(BoxEndGameMap3, TheExitHaltsTheJesterAndSwitchesOnFacingAheadWithTheDroneKe
     EXPECT_EQ(r.pm->setCamControl->tempCamTarget.y, 0.0f);
     EXPECT_TRUE(r.hud->uIPlayGame->activeSelf());
     EXPECT_TRUE(r.stick->enabled());
+}
+
+TEST(BoxEndGameMap3, TheMazeMusicEndsAtTheImpactAndThePumpWorksHaveTheBedUnlessMusicIsOff) {
+    for (const float musicSetting : {0.0f, 1.0f}) {
+        SCOPED_TRACE(musicSetting == 0.0f ? "music on" : "music off");
+        CrashRig r;
+        GardenExit g(r);
+        r.AddSound("BGMJesterRoomFlower");
+        r.AddSound("BGMJesterRoomLeaf");
+        auto* bed = r.am->gameObject()->AddComponent<AudioSource>();
+        bed->clip = AudioClip::Silent("Ingame", 60.0);
+        bed->loop = true;
+        r.am->sourceBackGroundIngame = bed;
+        Prefs::SAVEVOLUMEMUSIC = musicSetting;
+        Prefs::SAVE_LEVEL_GAME = 2;
+        bed->Play();
+        // Where the maze has left things: its music on, the bed muted under it.
+        MapController::SwitchToLeafMusic();
+        bed->mute = true;
+        r.Frames(1);
+
+        g.end->OnTriggerEnter(*r.pm->controller);
+        r.Seconds(1.45f);
+        EXPECT_TRUE(r.am->CheckIfTheSoundIsOn("BGMJesterRoomLeaf")) << "still in the maze until the impact";
+        r.Seconds(0.1f);
+        EXPECT_FALSE(r.am->CheckIfTheSoundIsOn("BGMJesterRoomLeaf"));
+        r.Seconds(1.5f);
+        ASSERT_TRUE(g.stage3->activeSelf());
+        EXPECT_FALSE(r.am->CheckIfTheSoundIsOn("BGMJesterRoomLeaf"));
+        EXPECT_FALSE(r.am->CheckIfTheSoundIsOn("BGMJesterRoomFlower"));
+        EXPECT_TRUE(bed->isPlaying());
+        EXPECT_EQ(bed->mute, musicSetting != 0.0f);
+        EXPECT_FALSE(r.map->bGMRoomLeaf) << "a revive in the pump works must not bring the maze's music back";
+        EXPECT_FALSE(r.map->bGMRoomFlower);
+    }
 }
