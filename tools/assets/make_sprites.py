@@ -1184,6 +1184,28 @@ def indicator(c, core, glow):
     c.paint(circle(32, 32, 14), core, soft=8.0)
 
 
+@texture('note_blue', 128, 176, 'a stained paper note with BLUE scrawled on it in blue marker (the slide gallery)')
+def _(c):
+    rng = random.Random(404)
+    stain = R.Fbm(128, 4, 3, rng)
+    paper, dirt = rgba('#d9d2bd'), rgba('#8f8463')
+    c.shade(lambda x, y, _: R.mix(paper, dirt, R.clamp((stain.at(x, y) - 0.45) * 1.6)))
+    speckle(c, rng, 40, R.with_alpha(rgba('#5c5138'), 0.5), 0.5, 1.4)
+    c.paint(circle(64, 12, 4), rgba('#7a1f18'))  # the pin
+    ink = rgba('#1e3fb8')
+    # Hand-drawn capitals, two lines: BL / UE.
+    letters = [
+        [[(22, 40), (22, 86)], [(22, 40), (40, 41), (46, 47), (42, 58), (22, 62)],
+         [(24, 62), (44, 64), (50, 74), (44, 84), (22, 86)]],  # B
+        [[(78, 38), (76, 86), (106, 84)]],  # L
+        [[(22, 100), (22, 138), (30, 148), (42, 148), (50, 138), (50, 100)]],  # U
+        [[(104, 100), (78, 100), (78, 148), (106, 148)], [(78, 124), (100, 123)]],  # E
+    ]
+    for strokes in letters:
+        for pts in strokes:
+            c.paint(polyline([(x + rng.uniform(-1, 1), y + rng.uniform(-1, 1)) for x, y in pts], 3.2), ink)
+
+
 @texture('indicator_black', 64, 64, 'item indicator, off (textureBlack)')
 def _(c):
     c.fill(rgba('#101114'))

@@ -376,7 +376,7 @@ def upper_rooms():
                       "components": [{"type": "MeshRenderer", "materials": ["SlideBlue"]},
                                      {"type": "Slide", "slideEndGame": True, "pathSlideNextMap": "@stage1Chute"}]},
                      {"template": "ShowPaper", "name": "NoteBlue", "position": [12, y + 1.6, 109.8],
-                      "components": [{"type": "MeshRenderer", "materials": ["SlideBlue"]}]}])
+                      "components": [{"type": "MeshRenderer", "materials": ["NoteBlue"]}]}])
     # The spike pit under the red slide: the ride ends on its spikes.
     r8["children"] += [
         block("SpikePitFloor", (7.5, y - 8.5, 110.2), (10.5, y - 8, 113.2), tpl="Floor", materials=["WarningRed"]),
