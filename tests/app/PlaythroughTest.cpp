@@ -520,6 +520,24 @@ TEST(PausePlaythrough, APauseInACutInOrInTheDronesFlightHoldsItAndPlayGoesOn) {
     EXPECT_EQ(std::count(run.lines.begin(), run.lines.end(), "screen: hide PausePopup"), 2) << Tail(run);
 }
 
+// Paused on the blue slide under its black overlay for longer than the 4.5 s
+// before the switch: the switch waits for the resume, then comes after the
+// ride's 4.5 s of play, and the ride still ends in stage 1's depot.
+TEST(PausePlaythrough, APauseOnTheBlueSlideHoldsTheSwitchToStageOne) {
+    const std::string whole = ShippedScript("stage0.txt");
+    const size_t cut = whole.find("# The blue slide");
+    ASSERT_NE(cut, std::string::npos);
+    const GameRun run =
+        RunScript("slide-pause", whole.substr(0, cut) +
+                                     "joystick right 0.5s\njoystick up 1.5s\ntap BtnPause\nwait active PausePopup 1s\n"
+                                     "wait 8s\nassert active UIEndGame\ntap BtnResume\nwait inactive PausePopup 2s\n"
+                                     "wait active GamePlay 20s\nwait 12s\nassert near Player 100 0 -25 0.5\n");
+    EXPECT_EQ(run.exitCode, 0) << Tail(run);
+    EXPECT_TRUE(InOrder(Trail(run), {"sound: MoveSlide", "screen: show PausePopup", "screen: hide PausePopup",
+                                     "analytics: WIN_LEVEL_001", "analytics: PLAY_LEVEL_002"}));
+    EXPECT_NEAR(TimeOf(run, "analytics: WIN_LEVEL_001") - TimeOf(run, "sound: audio play MoveSlide"), 4.5, 0.1);
+}
+
 // With the reward offers' gate open (no ad countdown), the bouncing-cushion zone
 // in front of the springboard offers its reward; each answer closes the offer
 // and play goes on: Continue with an interstitial (the countdown is over too),
