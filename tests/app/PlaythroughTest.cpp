@@ -396,6 +396,32 @@ TEST(StagePlaythrough, HomeAndContinueStartTheStageAgainKeepingOnlyTheRemoteAndA
     }
 }
 
+// The blue slide's switch to stage 1 keeps the pawn with its remote in hand,
+// the drone's buttons and a speed boost that is running (it ends on its own
+// time in stage 1), and puts the drone at stage 1's load point with its recall
+// back at that stage's first point (stage 0 left it at the balcony's).
+TEST(StagePlaythrough, TheBlueSlidesSwitchKeepsTheRunningBoostAndStartsTheDroneAfresh) {
+    const std::string whole = ShippedScript("stage0.txt");
+    const size_t cut = whole.find("# The blue slide");
+    ASSERT_NE(cut, std::string::npos);
+    const GameRun run = RunScript(
+        "slide-switch",
+        whole.substr(0, cut) +
+            // Twice as fast: half the walk to the slide.
+            "tap BtnRewardSpeed\nwait active PanelSpeed 15s\njoystick right 0.25s\njoystick up 0.75s\nwait 5s\n"
+            "assert active PanelSpeed\nwait 12s\nassert near Player 100 0 -25 0.5\nassert inactive PanelSpeed\n"
+            "assert active BtnRewardSpeed\nassert active HeldRemote\nassert active BtnChangeCamDrone\n"
+            "assert near Drone 101.5 1.5 -25 0.5\ntap BtnChangeCamDrone\nwait 0.5s\njoystick up 0.5s\nwait 0.5s\n"
+            "tap BtnChangeCamDrone\nwait 0.5s\ntap BtnTeleportDrone\nwait 0.5s\nassert near Drone 101.5 1.5 -25 0.3\n");
+    EXPECT_EQ(run.exitCode, 0) << Tail(run);
+    EXPECT_TRUE(InOrder(Trail(run), {"analytics: WIN_LEVEL_001", "storage: key Save_level_Game 1"}));
+    // The drone's and the remote's keys carry over unwritten.
+    const std::vector<std::string> trail = Trail(run);
+    const auto won = std::find(trail.begin(), trail.end(), "analytics: WIN_LEVEL_001");
+    for (const char* reset : {"storage: key Save_DroneControl 0", "storage: key Save_RemoteControl 0"})
+        EXPECT_EQ(std::count(won, trail.end(), reset), 0) << reset;
+}
+
 // The first battery's offer watched (gate open: no ad countdown left) grants
 // the drone at once: both batteries go, the drone's buttons show; recalled
 // before the first checkpoint, it comes back to the start room.
