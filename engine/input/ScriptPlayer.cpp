@@ -63,6 +63,17 @@ void ScriptPlayer::Poll(int64_t, float dt, std::vector<InputEvent>& out) {
     }
 }
 
+// How far along its path a drag is, from 0 to 1; at 1 it has arrived.
+float ScriptPlayer::DragProgress(Activity& a) {
+    float f = a.duration.inFrames ? float(a.frames) / float(std::max(1, a.duration.frames))
+                                  : (a.duration.seconds > 0 ? a.elapsed / a.duration.seconds : 1.0f);
+    if (f + kTimeSlack >= 1.0f) {
+        f = 1.0f;
+        a.arrived = true;
+    }
+    return f;
+}
+
 void ScriptPlayer::Advance(Activity& a, float dt, std::vector<InputEvent>& out) {
     a.elapsed += dt;
     ++a.frames;
@@ -99,13 +110,7 @@ void ScriptPlayer::Advance(Activity& a, float dt, std::vector<InputEvent>& out) 
                 a.done = true;
                 break;
             }
-            float f = a.duration.inFrames ? float(a.frames) / float(std::max(1, a.duration.frames))
-                                          : (a.duration.seconds > 0 ? a.elapsed / a.duration.seconds : 1.0f);
-            if (f + kTimeSlack >= 1.0f) {
-                f = 1.0f;
-                a.arrived = true;
-            }
-            out.push_back(InputEvent::PointerMove(a.pointerId, a.start + a.delta * f));
+            out.push_back(InputEvent::PointerMove(a.pointerId, a.start + a.delta * DragProgress(a)));
             break;
         }
         case Op::Turn: {
@@ -114,13 +119,7 @@ void ScriptPlayer::Advance(Activity& a, float dt, std::vector<InputEvent>& out) 
                 a.done = true;
                 break;
             }
-            float f = a.duration.inFrames ? float(a.frames) / float(std::max(1, a.duration.frames))
-                                          : (a.duration.seconds > 0 ? a.elapsed / a.duration.seconds : 1.0f);
-            if (f + kTimeSlack >= 1.0f) {
-                f = 1.0f;
-                a.arrived = true;
-            }
-            out.push_back(InputEvent::PointerMove(a.pointerId, OnCircle(a.start, a.delta, f)));
+            out.push_back(InputEvent::PointerMove(a.pointerId, OnCircle(a.start, a.delta, DragProgress(a))));
             break;
         }
         default: a.done = true; break;
@@ -168,6 +167,26 @@ void ScriptPlayer::Start(Activity a, const ScriptCommand& c) {
     running_.push_back(std::move(a));
 }
 
+// A new finger goes down at `downAt` and is followed from then on by Advance.
+void ScriptPlayer::StartTouch(const ScriptCommand& c, Vector2 start, Vector2 delta, Vector2 downAt,
+                              std::vector<InputEvent>& out) {
+    Activity a{c.op, c.duration};
+    a.pointerId = nextPointerId_++;
+    a.start = start;
+    a.delta = delta;
+    out.push_back(InputEvent::PointerDown(a.pointerId, downAt));
+    Start(std::move(a), c);
+}
+
+// A finger cannot reach what is missing, hidden or off the screen: a box that
+// never slid into view is a fault to report.
+bool ScriptPlayer::Reachable(const ScriptCommand& c, const ScriptTargets::Element& e) {
+    if (!e.found) return Fail(c, "no object named '" + c.target + "'");
+    if (!e.active) return Fail(c, "'" + c.target + "' is not active");
+    if (!e.onScreen) return Fail(c, "'" + c.target + "' is off the screen");
+    return true;
+}
+
 bool ScriptPlayer::StartTap(const ScriptCommand& c, std::vector<InputEvent>& out) {
     ScriptTargets::Element e = targets_.FindElement(c.target);
     // A puzzle that may already be solved: its buttons may be gone, and that is fine.
@@ -176,39 +195,22 @@ bool ScriptPlayer::StartTap(const ScriptCommand& c, std::vector<InputEvent>& out
         skipped_ = true;
         return true;
     }
-    if (!e.found) return Fail(c, "no object named '" + c.target + "'");
-    if (!e.active) return Fail(c, "'" + c.target + "' is not active");
-    // A finger cannot reach it: a box that never slid into view is a fault to report.
-    if (!e.onScreen) return Fail(c, "'" + c.target + "' is off the screen");
-    Activity a{c.op, c.duration};
-    a.pointerId = nextPointerId_++;
-    a.start = e.centre;
-    out.push_back(InputEvent::PointerDown(a.pointerId, a.start));
-    Start(std::move(a), c);
+    if (!Reachable(c, e)) return false;
+    StartTouch(c, e.centre, {}, e.centre, out);
     return true;
 }
 
 bool ScriptPlayer::StartJoystick(const ScriptCommand& c, std::vector<InputEvent>& out) {
     std::optional<ScriptTargets::Stick> stick = targets_.Joystick();
     if (!stick) return Fail(c, "there is no active joystick");
-    Activity a{c.op, c.duration};
-    a.pointerId = nextPointerId_++;
-    a.start = stick->centre;
-    a.delta = Vector2::ClampMagnitude(c.vector, 1.0f) * stick->range;
-    out.push_back(InputEvent::PointerDown(a.pointerId, a.start));
-    Start(std::move(a), c);
+    StartTouch(c, stick->centre, Vector2::ClampMagnitude(c.vector, 1.0f) * stick->range, stick->centre, out);
     return true;
 }
 
 bool ScriptPlayer::StartLook(const ScriptCommand& c, std::vector<InputEvent>& out) {
     std::optional<Vector2> pad = targets_.LookPad();
     if (!pad) return Fail(c, "there is no active look pad");
-    Activity a{c.op, c.duration};
-    a.pointerId = nextPointerId_++;
-    a.start = *pad;
-    a.delta = c.vector;
-    out.push_back(InputEvent::PointerDown(a.pointerId, a.start));
-    Start(std::move(a), c);
+    StartTouch(c, *pad, c.vector, *pad, out);
     return true;
 }
 
@@ -216,15 +218,8 @@ bool ScriptPlayer::StartLook(const ScriptCommand& c, std::vector<InputEvent>& ou
 // clockwise for positive turns, y up.
 bool ScriptPlayer::StartTurn(const ScriptCommand& c, std::vector<InputEvent>& out) {
     ScriptTargets::Element e = targets_.FindElement(c.target);
-    if (!e.found) return Fail(c, "no object named '" + c.target + "'");
-    if (!e.active) return Fail(c, "'" + c.target + "' is not active");
-    if (!e.onScreen) return Fail(c, "'" + c.target + "' is off the screen");
-    Activity a{c.op, c.duration};
-    a.pointerId = nextPointerId_++;
-    a.start = e.centre;
-    a.delta = c.vector;
-    out.push_back(InputEvent::PointerDown(a.pointerId, OnCircle(a.start, a.delta, 0.0f)));
-    Start(std::move(a), c);
+    if (!Reachable(c, e)) return false;
+    StartTouch(c, e.centre, c.vector, OnCircle(e.centre, c.vector, 0.0f), out);
     return true;
 }
 

@@ -75,8 +75,11 @@ private:
     // False when the wait is over (the state came, or the limit passed: an error).
     bool StillWaitingFor(const ScriptCommand& c);
     void Start(Activity a, const ScriptCommand& c);
+    void StartTouch(const ScriptCommand& c, Vector2 start, Vector2 delta, Vector2 downAt, std::vector<InputEvent>& out);
+    bool Reachable(const ScriptCommand& c, const ScriptTargets::Element& e);
     bool Fail(const ScriptCommand& c, const std::string& what);
     static bool Expired(const ScriptDuration& d, float elapsed, int frames);
+    static float DragProgress(Activity& a);
 
     InputScript script_;
     ScriptTargets& targets_;
