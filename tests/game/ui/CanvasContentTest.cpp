@@ -25,20 +25,25 @@
 using namespace game;
 using namespace screens_test;
 
+// The shipped canvas over the list files behind its cards, one frame in.
+class CanvasContent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AssetDatabase::Get().SetRoot(std::string(GAME_SOURCE_DIR) + "/content");
+        w.MakeCurrent();
+        w.CreateGameObject("GameManager")->AddComponent<GameManager>();
+        ASSERT_TRUE(Instantiate(AssetDatabase::Get().Load<Template>("Canvas")));
+        Frames(w, 1);
+    }
+
+    DataDir dir{"canvas-content"};
+    World w;
+};
+
 // The shipped canvas: home on the first frame, each screen relighting the
 // scene, the pause popup holding the HUD's own pause button, and the win
 // screen's bar reporting its segments from its animation.
-TEST(CanvasContent, ShippedCanvasIsWiredEndToEnd) {
-    DataDir dir("canvas-content");
-    AssetDatabase::Get().SetRoot(std::string(GAME_SOURCE_DIR) + "/content");
-    World w;
-    w.MakeCurrent();
-    w.CreateGameObject("GameManager")->AddComponent<GameManager>();  // the list files behind the cards
-    auto canvas = AssetDatabase::Get().Load<Template>("Canvas");
-    ASSERT_TRUE(canvas);
-    ASSERT_TRUE(Instantiate(canvas));
-    Frames(w, 1);
-
+TEST_F(CanvasContent, ShippedCanvasIsWiredEndToEnd) {
     UIManager* ui = UIManager::ins;
     ASSERT_NE(ui, nullptr);
     ASSERT_TRUE(ui->gamePlay && ui->homeUI && ui->loseUI && ui->winUI && ui->winFullChapterUI && ui->introUI);
@@ -107,14 +112,7 @@ TEST(CanvasContent, ShippedCanvasIsWiredEndToEnd) {
 }
 
 // A write that fails puts one small line on screen until a write succeeds.
-TEST(CanvasContent, TheUnsavedProgressNoticeShowsOnlyWhileWritesFail) {
-    DataDir dir("canvas-notice");
-    AssetDatabase::Get().SetRoot(std::string(GAME_SOURCE_DIR) + "/content");
-    World w;
-    w.MakeCurrent();
-    w.CreateGameObject("GameManager")->AddComponent<GameManager>();
-    ASSERT_TRUE(Instantiate(AssetDatabase::Get().Load<Template>("Canvas")));
-    Frames(w, 1);
+TEST_F(CanvasContent, TheUnsavedProgressNoticeShowsOnlyWhileWritesFail) {
     GameObject* root = w.FindRoot("UI");
     ASSERT_NE(root, nullptr);
     Transform* holder = root->transform()->Find("Canvas/SaveNotice");
@@ -137,14 +135,7 @@ TEST(CanvasContent, TheUnsavedProgressNoticeShowsOnlyWhileWritesFail) {
 
 // The garden's conditions panel hangs under its mission picture: it shows with
 // the garden's mission only, and its close button puts it away.
-TEST(CanvasContent, TheGardenConditionsPanelComesWithItsMissionAndCloses) {
-    DataDir dir("canvas-conditions");
-    AssetDatabase::Get().SetRoot(std::string(GAME_SOURCE_DIR) + "/content");
-    World w;
-    w.MakeCurrent();
-    w.CreateGameObject("GameManager")->AddComponent<GameManager>();
-    ASSERT_TRUE(Instantiate(AssetDatabase::Get().Load<Template>("Canvas")));
-    Frames(w, 1);
+TEST_F(CanvasContent, TheGardenConditionsPanelComesWithItsMissionAndCloses) {
     GamePlayUI* hud = UIManager::ins->gamePlay.get();
     ASSERT_TRUE(hud && hud->tutorials.conditionsMap3);
     GameObject* panel = hud->tutorials.conditionsMap3.get();
