@@ -24,7 +24,8 @@ struct MazeRig : PlayRig {
 
     explicit MazeRig(const std::string& name) : PlayRig("maze-" + name) {
         AssetDatabase::Get().SetRoot(std::string(GAME_SOURCE_DIR) + "/content");
-        for (const char* s : {"ClickButton3D", "MoveDoorMaze", "BGMJesterRoomFlower", "BGMJesterRoomLeaf"}) AddSound(s);
+        for (const char* s : {"ClickButton3D", "MoveDoorMaze", "BGMJesterRoomFlower", "BGMJesterRoomLeaf"})
+            AddSound(s, 3.0);
         GameObject* brainObj = Obj("Brain");
         gc->cameraBrain = brainObj->AddComponent<CameraBrain>();
         world->FinishConstruction(brainObj);
@@ -44,15 +45,6 @@ struct MazeRig : PlayRig {
         drone = d->GetComponent<DroneMovement>();
         gc->droneMovement = drone;
         Frames(2);
-    }
-
-    void AddSound(const std::string& n) {
-        Sound s;
-        s.name = n;
-        s.clip = AudioClip::Silent(n, 3.0);
-        s.number = static_cast<int>(am->audioSourceOncePlay.size());
-        am->sounds.push_back(s);
-        am->audioSourceOncePlay.push_back(am->gameObject()->AddComponent<AudioSource>());
     }
 
     Transform* Point(const std::string& name, Vector3 at) {

@@ -35,7 +35,7 @@ struct CrashRig : PlayRig {
         GameObject* fb = Obj("Analytics");
         fb->AddComponent<FirebaseLog>();
         world->FinishConstruction(fb);
-        AddSound("TrainImpact");
+        AddSound("TrainImpact", 3.0);
 
         GameObject* mapObj = Obj("Map1");
         map = mapObj->AddComponent<MapController>();
@@ -73,15 +73,6 @@ struct CrashRig : PlayRig {
         gc->droneMovement = drone;
         Frames(3);
         Log::Clear();
-    }
-
-    void AddSound(const std::string& n) {
-        Sound s;
-        s.name = n;
-        s.clip = AudioClip::Silent(n, 3.0);
-        s.number = static_cast<int>(am->audioSourceOncePlay.size());
-        am->sounds.push_back(s);
-        am->audioSourceOncePlay.push_back(am->gameObject()->AddComponent<AudioSource>());
     }
 
     // A trolley of five carriages standing on a straight track, a seat on the
@@ -222,7 +213,7 @@ struct GardenExit {
         r.hud->tutorials.imgMis.push_back(r.Obj("MissionPicture3", r.hud->gameObject(), false));
         r.stages[1]->SetActive(false);
         r.stages[2]->SetActive(true);
-        r.AddSound("Step");
+        r.AddSound("Step", 3.0);
 
         GameObject* jester = r.Obj("Combined", r.stages[2]);
         GameObject* catchZone = r.Obj("CatchZone", jester);
@@ -299,8 +290,8 @@ TEST(BoxEndGameMap3, TheMazeMusicEndsAtTheImpactAndThePumpWorksHaveTheBedUnlessM
         SCOPED_TRACE(musicSetting == 0.0f ? "music on" : "music off");
         CrashRig r;
         GardenExit g(r);
-        r.AddSound("BGMJesterRoomFlower");
-        r.AddSound("BGMJesterRoomLeaf");
+        r.AddSound("BGMJesterRoomFlower", 3.0);
+        r.AddSound("BGMJesterRoomLeaf", 3.0);
         auto* bed = r.am->gameObject()->AddComponent<AudioSource>();
         bed->clip = AudioClip::Silent("Ingame", 60.0);
         bed->loop = true;

@@ -24,14 +24,8 @@ struct JesterRig : PlayRig {
 
     explicit JesterRig(const std::string& name) : PlayRig("jester-" + name) {
         for (const char* s :
-             {"FlowerKill", "PrepareKillPlayer", "JesterPurpleAttack", "JesterGreenAttack", "AttackJester"}) {
-            Sound sound;
-            sound.name = s;
-            sound.clip = AudioClip::Silent(s, 5.0);
-            sound.number = static_cast<int>(am->audioSourceOncePlay.size());
-            am->sounds.push_back(sound);
-            am->audioSourceOncePlay.push_back(am->gameObject()->AddComponent<AudioSource>());
-        }
+             {"FlowerKill", "PrepareKillPlayer", "JesterPurpleAttack", "JesterGreenAttack", "AttackJester"})
+            AddSound(s, 5.0);
         mapRoot = Obj("Map");
         auto* map = mapRoot->AddComponent<MapController>();
         mapRoot->AddComponent<NavMeshSurface>();

@@ -32,13 +32,7 @@ struct KangarooMap2Rig : PlayRig {
 
     KangarooMap2Rig(const std::string& name, int spawnAgain, Vector3 player = {0, 0, -20})
         : PlayRig("kangaroo2-" + name) {
-        for (const char* s : {"KangarooAttack", "KangarooBreakDoor"}) {
-            Sound sound;
-            sound.name = s;
-            sound.clip = AudioClip::Silent(s, 1.0);
-            am->sounds.push_back(sound);
-            am->audioSourceOncePlay.push_back(am->gameObject()->AddComponent<AudioSource>());
-        }
+        for (const char* s : {"KangarooAttack", "KangarooBreakDoor"}) AddSound(s, 1.0);
         mapRoot = Obj("Map");
         map = mapRoot->AddComponent<MapController>();
         mapRoot->AddComponent<NavMeshSurface>();

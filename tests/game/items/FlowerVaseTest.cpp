@@ -20,14 +20,7 @@ struct VaseRig : ItemRig {
     AudioSource* music = nullptr;
 
     explicit VaseRig(const std::string& name) : ItemRig("vase-" + name) {
-        for (const char* n : {"ReleaseFlower", "JesterDisplayRoomFlower", "BGMJesterRoomFlower"}) {
-            Sound s;
-            s.name = n;
-            s.clip = AudioClip::Silent(n, 10.0);
-            s.number = static_cast<int>(am->audioSourceOncePlay.size());
-            am->sounds.push_back(s);
-            am->audioSourceOncePlay.push_back(am->gameObject()->AddComponent<AudioSource>());
-        }
+        for (const char* n : {"ReleaseFlower", "JesterDisplayRoomFlower", "BGMJesterRoomFlower"}) AddSound(n, 10.0);
         if (!am->sourceBackGroundIngame) am->sourceBackGroundIngame = am->gameObject()->AddComponent<AudioSource>();
         music = am->sourceBackGroundIngame.get();
         GameObject* mapRoot = Obj("Map");

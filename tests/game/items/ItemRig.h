@@ -24,14 +24,8 @@ struct IndicatorTextures {
 struct ItemRig : PlayRig {
     explicit ItemRig(const std::string& name, bool offline = false) : PlayRig("items-" + name, offline) {
         for (const char* n : {"ClickButton3D", "StreeringWheel", "CorrectCheckLamp", "OpenRoad", "ActiveLight",
-                              "ReleaseBatteriesTrolley", "CollectItem"}) {
-            Sound s;
-            s.name = n;
-            s.clip = AudioClip::Silent(n, 1.0);
-            s.number = static_cast<int>(am->audioSourceOncePlay.size());  // its own source
-            am->sounds.push_back(s);
-            am->audioSourceOncePlay.push_back(am->gameObject()->AddComponent<AudioSource>());
-        }
+                              "ReleaseBatteriesTrolley", "CollectItem"})
+            AddSound(n, 1.0);
     }
     // Any effect of the table, including the ones this rig adds.
     bool Heard(const std::string& name) const { return am->CheckIfTheSoundIsOn(name); }

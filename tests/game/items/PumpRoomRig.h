@@ -52,7 +52,7 @@ struct PumpRoomRig : ItemRig {
 
     explicit PumpRoomRig(const std::string& name) : ItemRig("pump-" + name) {
         for (const char* n : {"SprayTestTube", "DischargeTestTube", "UnlockableLockCircle", "CkeckUnlockLockCircle"})
-            AddSound(n);
+            AddSound(n, 30.0);
         root = Obj("Map1");
         map = root->AddComponent<MapController>();
         gc->mapController = map;
@@ -68,15 +68,6 @@ struct PumpRoomRig : ItemRig {
         gc->inGame = true;
         OffersDue(false);
         Frames(1);
-    }
-
-    void AddSound(const std::string& n) {
-        Sound s;
-        s.name = n;
-        s.clip = AudioClip::Silent(n, 30.0);
-        s.number = static_cast<int>(am->audioSourceOncePlay.size());
-        am->sounds.push_back(s);
-        am->audioSourceOncePlay.push_back(am->gameObject()->AddComponent<AudioSource>());
     }
 
     GameObject* Child(const std::string& name, GameObject* parent, Vector3 at = {}, bool active = true) {

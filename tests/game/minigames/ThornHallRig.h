@@ -35,7 +35,7 @@ struct ThornHallRig : ItemRig {
     FanAddForce* wind = nullptr;
 
     explicit ThornHallRig(const std::string& name) : ItemRig("thorns-" + name) {
-        for (const char* n : {"SharpThornPoke", "JumpingPoleFall", "WindBlow"}) AddSound(n);
+        for (const char* n : {"SharpThornPoke", "JumpingPoleFall", "WindBlow"}) AddSound(n, 30.0);
         GameObject* root = Obj("Map1");
         map = root->AddComponent<MapController>();
         gc->mapController = map;
@@ -47,15 +47,6 @@ struct ThornHallRig : ItemRig {
         world->FinishConstruction(root);
         gc->inGame = true;
         Frames(1);
-    }
-
-    void AddSound(const std::string& n) {
-        Sound s;
-        s.name = n;
-        s.clip = AudioClip::Silent(n, 30.0);
-        s.number = static_cast<int>(am->audioSourceOncePlay.size());
-        am->sounds.push_back(s);
-        am->audioSourceOncePlay.push_back(am->gameObject()->AddComponent<AudioSource>());
     }
 
     GameObject* Box(const std::string& name, GameObject* parent, Vector3 at, Vector3 size, bool trigger,

@@ -26,22 +26,15 @@ struct TrainRig : ItemRig {
     BezierPath* track = nullptr;
 
     explicit TrainRig(const std::string& name) : ItemRig("train-" + name) {
-        while (am->sounds.size() < 24) AddSound("Filler" + std::to_string(am->sounds.size()));
-        for (const char* n : {"TrainNormalRun", "TrainStart", "TrainImpact", "KangarooColliderTrain"}) AddSound(n);
+        while (am->sounds.size() < 24) AddSound("Filler" + std::to_string(am->sounds.size()), 30.0);
+        for (const char* n : {"TrainNormalRun", "TrainStart", "TrainImpact", "KangarooColliderTrain"})
+            AddSound(n, 30.0);
         GameObject* go = Obj("Track");
         track = go->AddComponent<BezierPath>();
         track->points = {{0, 0, 0}, {0, 0, 5}, {0, 0, 10}, {5, 0, 15}, {10, 0, 15}, {40, 0, 15}};
         world->FinishConstruction(go);
     }
 
-    void AddSound(const std::string& n) {
-        Sound s;
-        s.name = n;
-        s.clip = AudioClip::Silent(n, 30.0);
-        s.number = static_cast<int>(am->audioSourceOncePlay.size());
-        am->sounds.push_back(s);
-        am->audioSourceOncePlay.push_back(am->gameObject()->AddComponent<AudioSource>());
-    }
     bool RunSoundSourcePlaying() const { return am->audioSourceOncePlay[24]->isPlaying(); }
 
     // `cars` carriages 0.5 m up, `offset` apart; the head (carriage 0) is tagged "Train".

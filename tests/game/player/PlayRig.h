@@ -96,6 +96,16 @@ struct PlayRig {
 
     World& w() { return *world; }
 
+    // An effect after those of the table, on a source of its own.
+    void AddSound(const std::string& n, double seconds) {
+        Sound s;
+        s.name = n;
+        s.clip = AudioClip::Silent(n, seconds);
+        s.number = static_cast<int>(am->audioSourceOncePlay.size());
+        am->sounds.push_back(s);
+        am->audioSourceOncePlay.push_back(am->gameObject()->AddComponent<AudioSource>());
+    }
+
     GameObject* Obj(const std::string& name, GameObject* parent = nullptr, bool active = true) {
         GameObject* go = world->CreateUnconstructed(name, parent ? parent->transform() : nullptr);
         go->SetActive(active);
