@@ -70,21 +70,38 @@ std::string ShippedScript(const std::string& file) {
 
 // Plays `script` from stage 0 (--stage 0, as Continue would, and the autoplay's
 // settings), or as a new game from home on a fresh profile with `newProfile`.
-GameRun RunScript(const std::string& name, const std::string& script, const std::string& extraArgs, bool newProfile) {
+namespace {
+
+// Plays `script` from a file of its own, started with `start`, then `extraArgs`.
+GameRun RunScriptFile(const std::string& name, const std::string& start, const std::string& script,
+                      const std::string& extraArgs) {
     const fs::path file = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(file) << script;
-    const std::string start = newProfile ? "--autoplay" : "--autoplay --stage 0";
     GameRun run = RunGame(name, start + " --script '" + file.string() + "' " + extraArgs);
     fs::remove(file);
     return run;
 }
 
-GameRun RunStageScript(const std::string& name, int stage, const std::string& script) {
-    const fs::path file = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(file) << script;
-    GameRun run = RunGame(name, "--autoplay --stage " + std::to_string(stage) + " --script '" + file.string() + "'");
-    fs::remove(file);
-    return run;
+}  // namespace
+
+GameRun RunScript(const std::string& name, const std::string& script, const std::string& extraArgs, bool newProfile) {
+    return RunScriptFile(name, newProfile ? "--autoplay" : "--autoplay --stage 0", script, extraArgs);
+}
+
+GameRun RunStageScript(const std::string& name, int stage, const std::string& script, const std::string& extraArgs) {
+    return RunScriptFile(name, "--autoplay --stage " + std::to_string(stage), script, extraArgs);
+}
+
+GameRun RunStageCut(const std::string& name, int stage, const std::string& cutBefore, const std::string& then,
+                    const std::string& extraArgs) {
+    const std::string file = "stage" + std::to_string(stage) + ".txt";
+    const std::string whole = ShippedScript(file);
+    const size_t cut = whole.find(cutBefore);
+    if (cut == std::string::npos) {
+        ADD_FAILURE() << "no \"" << cutBefore << "\" in " << file;
+        return {};
+    }
+    return RunStageScript(name, stage, whole.substr(0, cut) + then, extraArgs);
 }
 
 // The lines that start with `prefix`, with the prefix taken off.

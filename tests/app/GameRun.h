@@ -42,8 +42,15 @@ std::string ShippedScript(const std::string& file);
 GameRun RunScript(const std::string& name, const std::string& script, const std::string& extraArgs = "",
                   bool newProfile = false);
 
-// Plays `script` from --stage `stage` with the autoplay's settings.
-GameRun RunStageScript(const std::string& name, int stage, const std::string& script);
+// Plays `script` from --stage `stage` with the autoplay's settings and `extraArgs`.
+GameRun RunStageScript(const std::string& name, int stage, const std::string& script,
+                       const std::string& extraArgs = "");
+
+// Plays the shipped script of `stage` ("stage1.txt") up to its comment line
+// `cutBefore`, then `then`, as RunStageScript does. A script without that line
+// fails the test and plays nothing (the run's exit code stays -1).
+GameRun RunStageCut(const std::string& name, int stage, const std::string& cutBefore, const std::string& then,
+                    const std::string& extraArgs = "");
 
 // The lines that start with `prefix`, with the prefix taken off.
 std::vector<std::string> Kind(const GameRun& run, const std::string& prefix);

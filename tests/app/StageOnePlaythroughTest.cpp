@@ -15,18 +15,6 @@ using namespace playthrough;
 
 namespace {
 
-// Plays the shipped stage-1 script from --stage 1 up to the comment line `cutBefore`,
-// then `then`.
-GameRun RunStageOneCut(const std::string& name, const char* cutBefore, const std::string& then) {
-    const std::string whole = ShippedScript("stage1.txt");
-    const size_t cut = whole.find(cutBefore);
-    if (cut == std::string::npos) {
-        ADD_FAILURE() << "no \"" << cutBefore << "\" in stage1.txt";
-        return {};
-    }
-    return RunStageScript(name, 1, whole.substr(0, cut) + then);
-}
-
 // The last value a run wrote to the progress key `key` ("" when it wrote none).
 std::string LastKeyValue(const std::vector<std::string>& trail, const std::string& key) {
     const std::string prefix = "storage: key " + key + " ";
@@ -140,7 +128,7 @@ TEST(StagePlaythrough, StageOneDeathsReviveAtTheDepotOrTheStationWithTheirStageR
     for (const Case& c : cases) {
         const std::string then =
             std::string(c.wrongStep) + "wait 1s\ntap BtnRevive\nwait active GamePlay 30s\nwait 0.5s\n" + c.afterRevive;
-        const GameRun run = RunStageOneCut(c.name, c.cutBefore, then);
+        const GameRun run = RunStageCut(c.name, 1, c.cutBefore, then);
         EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << Tail(run);
         const std::vector<std::string> trail = Trail(run);
         EXPECT_TRUE(InOrder(trail, {"analytics: LOSE_LEVEL_002", "screen: show LoseUI", "screen: show GamePlayUI"}))
@@ -181,10 +169,10 @@ TEST(StagePlaythrough, TheTrolleyWantsBothBatteriesAndTheRideTakesTheJumpUntilTh
 // the drone away with its button, so the view comes back to the player, who
 // walks on from the load point facing back the way the trolley came.
 TEST(StagePlaythrough, ACrashWhileFlyingTheDroneGoesOnInStageTwoOnFoot) {
-    const GameRun run = RunStageOneCut("stage1-crash-flying", "# The buffers: the trolley crashes",
-                                       "tap BtnChangeCamDrone\nwait 1s\nassert active DroneControl\n"
-                                       "wait near Player 200 0 40 0.5 20s\nwait 1s\n"
-                                       "assert inactive DroneControl\nassert inactive BtnChangeCamDrone\n"
-                                       "joystick up 0.5s\nwait 0.3s\nassert near Player 200 0 37.6 0.4\n");
+    const GameRun run = RunStageCut("stage1-crash-flying", 1, "# The buffers: the trolley crashes",
+                                    "tap BtnChangeCamDrone\nwait 1s\nassert active DroneControl\n"
+                                    "wait near Player 200 0 40 0.5 20s\nwait 1s\n"
+                                    "assert inactive DroneControl\nassert inactive BtnChangeCamDrone\n"
+                                    "joystick up 0.5s\nwait 0.3s\nassert near Player 200 0 37.6 0.4\n");
     EXPECT_EQ(run.exitCode, 0) << Tail(run);
 }

@@ -92,14 +92,13 @@ TEST(StagePlaythrough, AThornHallDeathRevivesAtTheThornDoorWithTheHallReset) {
     const size_t resume = whole.find("# Back into the platform's south-east corner", cut);
     ASSERT_NE(cut, std::string::npos);
     ASSERT_NE(resume, std::string::npos);
-    const fs::path script = fs::temp_directory_path() / ("thorn-death-" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(script) << whole.substr(0, resume) << "joystick up 0.35s\nwait 1s\njoystick up 1.05s\n"
-                          << "wait active LoseUI 10s\nwait 1s\ntap BtnRevive\nwait active GamePlay 30s\n"
-                          << "assert near Player 300 0.5 8 0.4\nassert inactive Pole0\nassert inactive Shadow0\n"
-                          << "assert inactive Road\n"
-                          << whole.substr(resume);
-    const GameRun run = RunGame("thorn-death", "--autoplay --stage 3 --script '" + script.string() + "'");
-    fs::remove(script);
+    const GameRun run = RunStageScript("thorn-death", 3,
+                                       whole.substr(0, resume) +
+                                           "joystick up 0.35s\nwait 1s\njoystick up 1.05s\n"
+                                           "wait active LoseUI 10s\nwait 1s\ntap BtnRevive\nwait active GamePlay 30s\n"
+                                           "assert near Player 300 0.5 8 0.4\nassert inactive Pole0\n"
+                                           "assert inactive Shadow0\nassert inactive Road\n" +
+                                           whole.substr(resume));
     ASSERT_EQ(run.exitCode, 0) << Tail(run);
     const std::vector<std::string> trail = Trail(run);
     EXPECT_TRUE(InOrder(trail, {"sound: OpenDoorNotKey", "analytics: LOSE_LEVEL_004", "screen: show LoseUI",
@@ -115,22 +114,17 @@ TEST(StagePlaythrough, AThornHallDeathRevivesAtTheThornDoorWithTheHallReset) {
 // panel and the dial dead), the drone's buttons shown and the stage's play
 // event sent again, with no revive.
 TEST(StagePlaythrough, HomeAndContinueInStageThreeRebuildTheStageFromItsLanding) {
-    const std::string whole = ShippedScript("stage3.txt");
-    const size_t cut = whole.find("# The thorn hall:");
-    ASSERT_NE(cut, std::string::npos);
-    const fs::path script = fs::temp_directory_path() / ("stage3-continue-" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(script) << whole.substr(0, cut)
-                          << "assert inactive Map1/Stage3/R1PumpRoom/TubeA/Tube\n"
-                             "wait 0.6s\ntap BtnPause\nwait 0.5s\ntap BtnHome\n"
-                             "wait active HomeUI 10s\nwait 0.5s\ntap BtnContinue\nwait active GamePlay 5s\nwait 1s\n"
-                             "assert near Player 300 0 -28 0.3\n"
-                             "assert active Map1/Stage3/R1PumpRoom/TubeA/Tube\n"
-                             "assert active Map1/Stage3/R1PumpRoom/TubeB/Tube\n"
-                             "assert inactive Map1/Stage3/R1PumpRoom/PumpLights\n"
-                             "assert active Map1/Stage3/PassageAndVault/Hammer\n"
-                             "assert active BtnChangeCamDrone\n";
-    const GameRun run = RunGame("stage3-continue", "--autoplay --stage 3 --script '" + script.string() + "'");
-    fs::remove(script);
+    const GameRun run =
+        RunStageCut("stage3-continue", 3, "# The thorn hall:",
+                    "assert inactive Map1/Stage3/R1PumpRoom/TubeA/Tube\n"
+                    "wait 0.6s\ntap BtnPause\nwait 0.5s\ntap BtnHome\n"
+                    "wait active HomeUI 10s\nwait 0.5s\ntap BtnContinue\nwait active GamePlay 5s\nwait 1s\n"
+                    "assert near Player 300 0 -28 0.3\n"
+                    "assert active Map1/Stage3/R1PumpRoom/TubeA/Tube\n"
+                    "assert active Map1/Stage3/R1PumpRoom/TubeB/Tube\n"
+                    "assert inactive Map1/Stage3/R1PumpRoom/PumpLights\n"
+                    "assert active Map1/Stage3/PassageAndVault/Hammer\n"
+                    "assert active BtnChangeCamDrone\n");
     ASSERT_EQ(run.exitCode, 0) << Tail(run);
     const std::vector<std::string> trail = Trail(run);
     EXPECT_TRUE(InOrder(trail, {"analytics: PLAY_LEVEL_004", "sound: OpenDoorNotKey", "screen: show HomeUI",
@@ -146,11 +140,9 @@ TEST(StagePlaythrough, HomeAndContinueInStageThreeRebuildTheStageFromItsLanding)
 // the whole map's from there: the garden won, the last stage saved and started
 // once, the started-level list ending with it, and the map's end stored.
 TEST(StagePlaythrough, TheGardensExitLeadsIntoTheLastStageWhichEndsTheMap) {
-    const fs::path script = fs::temp_directory_path() / ("stages-2-3-" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(script) << "include " << GAME_SOURCE_DIR << "/content/scripts/stage2.txt\n"
-                          << "include " << GAME_SOURCE_DIR << "/content/scripts/stage3.txt\n";
-    const GameRun run = RunGame("stages-2-3", "--autoplay --stage 2 --script '" + script.string() + "'");
-    fs::remove(script);
+    const std::string scripts = std::string(GAME_SOURCE_DIR) + "/content/scripts/";
+    const GameRun run =
+        RunStageScript("stages-2-3", 2, "include " + scripts + "stage2.txt\ninclude " + scripts + "stage3.txt\n");
     ASSERT_EQ(run.exitCode, 0) << Tail(run);
     const std::vector<std::string> trail = Trail(run);
     EXPECT_TRUE(
@@ -173,21 +165,17 @@ TEST(StagePlaythrough, TheGardensExitLeadsIntoTheLastStageWhichEndsTheMap) {
 // player leaves the wheel and takes the drone, and the water running out later
 // leaves the drone's view alone.
 TEST(StagePlaythrough, TheValveTurnedBackStopsDrainingAndTheWaterRunningOutKeepsTheDronesView) {
-    const std::string whole = ShippedScript("stage3.txt");
-    const size_t cut = whole.find("# The valve: eight turns");
-    ASSERT_NE(cut, std::string::npos);
-    const GameRun run = RunStageScript("stage3-valve", 3,
-                                       whole.substr(0, cut) +
-                                           "look 300 -40 0.5s\njoystick up 0.44s\nwait active BtnUse 2s\ntap BtnUse\n"
-                                           "wait active SteeringWheelUI 3s\n"
-                                           "turn SteeringWheelUI 1.5 90 1s\nwait 0.5s\n"
-                                           "turn SteeringWheelUI -1 90 1s\nwait 0.5s\n"
-                                           "tap BtnPause\nwait 0.5s\ntap BtnResume\nwait 0.5s\n"
-                                           "assert active SteeringWheelUI\n"
-                                           "turn SteeringWheelUI 4 90 2s\ntap ExitSteering\n"
-                                           "wait inactive SteeringWheelUI 2s\n"
-                                           "tap BtnChangeCamDrone\nwait 1s\nassert inactive Player/CamTarget\n"
-                                           "wait 40s\nassert inactive Player/CamTarget\n");
+    const GameRun run = RunStageCut("stage3-valve", 3, "# The valve: eight turns",
+                                    "look 300 -40 0.5s\njoystick up 0.44s\nwait active BtnUse 2s\ntap BtnUse\n"
+                                    "wait active SteeringWheelUI 3s\n"
+                                    "turn SteeringWheelUI 1.5 90 1s\nwait 0.5s\n"
+                                    "turn SteeringWheelUI -1 90 1s\nwait 0.5s\n"
+                                    "tap BtnPause\nwait 0.5s\ntap BtnResume\nwait 0.5s\n"
+                                    "assert active SteeringWheelUI\n"
+                                    "turn SteeringWheelUI 4 90 2s\ntap ExitSteering\n"
+                                    "wait inactive SteeringWheelUI 2s\n"
+                                    "tap BtnChangeCamDrone\nwait 1s\nassert inactive Player/CamTarget\n"
+                                    "wait 40s\nassert inactive Player/CamTarget\n");
     ASSERT_EQ(run.exitCode, 0) << Tail(run);
     EXPECT_TRUE(InOrder(run.lines, {"sound: audio play DischargeTestTube", "sound: audio stop DischargeTestTube",
                                     "screen: show PausePopup", "screen: hide PausePopup",

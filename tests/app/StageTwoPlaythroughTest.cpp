@@ -190,16 +190,8 @@ TEST(StagePlaythrough, StageTwoDeathsAndLockedWaysGoWhereTheyShould) {
          "analytics: SHOW_POPUP__Battery2",
          "--remote Time_Show_Ads=0"},
     };
-    const std::string whole = ShippedScript("stage2.txt");
     for (const Case& c : cases) {
-        const size_t cut = whole.find(c.cutBefore);
-        ASSERT_NE(cut, std::string::npos) << c.name;
-        const fs::path script =
-            fs::temp_directory_path() / (std::string(c.name) + "-" + std::to_string(::getpid()) + ".txt");
-        std::ofstream(script) << whole.substr(0, cut) << c.steps;
-        const GameRun run =
-            RunGame(c.name, "--autoplay --stage 2 --script '" + script.string() + "' " + std::string(c.extra));
-        fs::remove(script);
+        const GameRun run = RunStageCut(c.name, 2, c.cutBefore, c.steps, c.extra);
         EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << Tail(run);
         const std::vector<std::string> trail = Trail(run);
         EXPECT_TRUE(InOrder(trail, c.inOrder)) << c.name;
@@ -229,14 +221,10 @@ TEST(StagePlaythrough, StageTwoExitKeepsTheDroneButPutsItsButtonsAwayAndFacesNor
 // again from its lobby with every pick-up, door and jester fresh, and the whole
 // stage plays again to stage 3.
 TEST(StagePlaythrough, StageTwoHomeAndContinueRebuildsTheGardenFromItsLobby) {
-    const std::string whole = ShippedScript("stage2.txt");
-    const size_t cut = whole.find("# Into the maze (checkpoint 3)");
-    ASSERT_NE(cut, std::string::npos);
-    const GameRun run = RunStageScript("stage2-continue", 2,
-                                       whole.substr(0, cut) +
-                                           "tap BtnPause\nwait 1s\ntap BtnHome\nwait active HomeUI 20s\nwait 1s\n"
-                                           "tap BtnContinue\n" +
-                                           whole);
+    const GameRun run = RunStageCut("stage2-continue", 2, "# Into the maze (checkpoint 3)",
+                                    "tap BtnPause\nwait 1s\ntap BtnHome\nwait active HomeUI 20s\nwait 1s\n"
+                                    "tap BtnContinue\n" +
+                                        ShippedScript("stage2.txt"));
     ASSERT_EQ(run.exitCode, 0) << Tail(run);
     const std::vector<std::string> trail = Trail(run);
     const auto home = std::find(trail.begin(), trail.end(), "screen: show HomeUI");
