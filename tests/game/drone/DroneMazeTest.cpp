@@ -29,14 +29,7 @@ struct MazeRig : PlayRig {
         GameObject* brainObj = Obj("Brain");
         gc->cameraBrain = brainObj->AddComponent<CameraBrain>();
         world->FinishConstruction(brainObj);
-        GameObject* mapObj = Obj("Map");
-        map = mapObj->AddComponent<MapController>();
-        mapObj->AddComponent<NavMeshSurface>();
-        GameObject* floor = Obj("Floor", mapObj);
-        floor->transform()->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<BoxCollider>()->size = {60, 1, 60};
-        world->FinishConstruction(mapObj);
-        gc->mapController = map;
+        map = WalkableMap(60);
         gc->inGame = true;
         hud->gameObject()->SetActive(true);
         pm = Pawn({0, 0, 0});

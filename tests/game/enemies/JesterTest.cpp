@@ -26,14 +26,7 @@ struct JesterRig : PlayRig {
         for (const char* s :
              {"FlowerKill", "PrepareKillPlayer", "JesterPurpleAttack", "JesterGreenAttack", "AttackJester"})
             AddSound(s, 5.0);
-        mapRoot = Obj("Map");
-        auto* map = mapRoot->AddComponent<MapController>();
-        mapRoot->AddComponent<NavMeshSurface>();
-        GameObject* floor = Obj("Floor", mapRoot);
-        floor->transform()->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<BoxCollider>()->size = {80, 1, 80};
-        world->FinishConstruction(mapRoot);
-        gc->mapController = map;
+        mapRoot = WalkableMap(80)->gameObject();
         pm = Pawn({0, 0, 0});
         gc->inGame = true;
         Frames(1);

@@ -33,14 +33,8 @@ struct KangarooMap2Rig : PlayRig {
     KangarooMap2Rig(const std::string& name, int spawnAgain, Vector3 player = {0, 0, -20})
         : PlayRig("kangaroo2-" + name) {
         for (const char* s : {"KangarooAttack", "KangarooBreakDoor"}) AddSound(s, 1.0);
-        mapRoot = Obj("Map");
-        map = mapRoot->AddComponent<MapController>();
-        mapRoot->AddComponent<NavMeshSurface>();
-        GameObject* floor = Obj("Floor", mapRoot);
-        floor->transform()->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<BoxCollider>()->size = {60, 1, 60};
-        world->FinishConstruction(mapRoot);
-        gc->mapController = map;
+        map = WalkableMap(60);
+        mapRoot = map->gameObject();
         gc->vtSpawnAgain = spawnAgain;
         pm = Pawn(player);
         gc->inGame = true;

@@ -29,20 +29,9 @@ struct KangarooRig : PlayRig {
     PlayerMovement* pm = nullptr;
 
     explicit KangarooRig(const std::string& name) : PlayRig("kangaroo-" + name) {
-        Sound attack;
-        attack.name = "KangarooAttack";
-        attack.clip = AudioClip::Silent("KangarooAttack", 1.0);
-        am->sounds.push_back(attack);
-        am->audioSourceOncePlay.push_back(am->gameObject()->AddComponent<AudioSource>());
-
-        mapRoot = Obj("Map");
-        map = mapRoot->AddComponent<MapController>();
-        mapRoot->AddComponent<NavMeshSurface>();
-        GameObject* floor = Obj("Floor", mapRoot);
-        floor->transform()->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<BoxCollider>()->size = {60, 1, 60};
-        world->FinishConstruction(mapRoot);
-        gc->mapController = map;
+        AddSound("KangarooAttack", 1.0);
+        map = WalkableMap(60);
+        mapRoot = map->gameObject();
 
         AssetDatabase::Get().SetRoot(std::string(GAME_SOURCE_DIR) + "/content");
         root = Instantiate(AssetDatabase::Get().Load<Template>("Kangaroo"), mapRoot->transform());

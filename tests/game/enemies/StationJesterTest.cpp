@@ -11,11 +11,7 @@ using namespace playtest;
 
 TEST(BoxColliderJester, CatchesAPlayerOnceThenLosesTheRunAndARevivesRearmsIt) {
     PlayRig r("station-jester");
-    Sound attack;
-    attack.name = "AttackJester";
-    attack.clip = AudioClip::Silent("AttackJester", 1.0);
-    r.am->sounds.push_back(attack);
-    r.am->audioSourceOncePlay.push_back(r.am->gameObject()->AddComponent<AudioSource>());
+    r.AddSound("AttackJester", 1.0);
     GameObject* mapRoot = r.Obj("Map");
     auto* map = mapRoot->AddComponent<MapController>();
     r.world->FinishConstruction(mapRoot);

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/InputSystem.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -146,6 +147,20 @@ struct PlayRig {
         cam = camObj->AddComponent<Camera>();
         world->FinishConstruction(root);
         cam->SetAsMain();
+    }
+
+    // The game's map: a root with its controller and a nav mesh surface over a
+    // floor `size` m square, for monsters that walk.
+    MapController* WalkableMap(float size) {
+        GameObject* root = Obj("Map");
+        auto* map = root->AddComponent<MapController>();
+        root->AddComponent<NavMeshSurface>();
+        GameObject* floor = Obj("Floor", root);
+        floor->transform()->SetPosition({0, -0.5f, 0});
+        floor->AddComponent<BoxCollider>()->size = {size, 1, size};
+        world->FinishConstruction(root);
+        gc->mapController = map;
+        return map;
     }
 
     GameObject* ButtonObj(const std::string& name, GameObject* parent) {
