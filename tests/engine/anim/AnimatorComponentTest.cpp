@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "../content/ContentFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/core/Asset.h"
@@ -119,19 +120,14 @@ TEST_F(BellAnimator, ReactivatedObjectRestartsFromEntryAndTimeScaleZeroHolds) {
 
 TEST(AnimatorAsset, TemplatesNameTheirControllerWhichLoadsFromTheAnimatorsFolder) {
     RegisterBell();
-    namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("anim_assets_" + std::to_string(::getpid()));
-    fs::create_directories(root / "animators");
-    fs::create_directories(root / "templates");
-    std::ofstream(root / "animators" / "Bell.json") << kBell;
-    std::ofstream(root / "templates" / "BellTower.json") << R"({
+    ContentDir dir("anim-assets");
+    dir.Write("animators/Bell.json", kBell);
+    dir.Write("templates/BellTower.json", R"({
       "name": "Tower",
       "components": [ {"type": "Bell"}, {"type": "Animator", "controller": "Bell", "speed": 2} ],
       "children": [ {"name": "Clapper"} ]
-    })";
+    })");
     AssetDatabase& db = AssetDatabase::Get();
-    const std::string oldRoot = db.root();
-    db.SetRoot(root.string());
     {
         World world;
         world.MakeCurrent();
@@ -147,8 +143,6 @@ TEST(AnimatorAsset, TemplatesNameTheirControllerWhichLoadsFromTheAnimatorsFolder
     std::string error;
     EXPECT_FALSE(db.Load<AnimatorController>("../animators/Bell", &error));
     EXPECT_FALSE(db.Load<AnimatorController>("Missing", &error));
-    db.SetRoot(oldRoot);
-    fs::remove_all(root);
 }
 
 // A controller's clips can be a model's own animations: they pose the
@@ -158,28 +152,25 @@ TEST(AnimatorAsset, TemplatesNameTheirControllerWhichLoadsFromTheAnimatorsFolder
 TEST(AnimatorAsset, ModelClipsPoseTheRenderersThatDrawTheModel) {
     RegisterBell();
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("anim_models_" + std::to_string(::getpid()));
-    fs::create_directories(root / "animators");
-    fs::create_directories(root / "models");
-    fs::copy_file(fs::path(GAME_SOURCE_DIR) / "content/models/Kangaroo.glb", root / "models/Roo.glb");
-    fs::copy_file(fs::path(GAME_SOURCE_DIR) / "content/models/Kangaroo.glb", root / "models/Joey.glb");
-    std::ofstream(root / "animators" / "Roo.json") << R"({
+    ContentDir dir("anim-models");
+    fs::create_directories(dir.root / "models");
+    fs::copy_file(fs::path(GAME_SOURCE_DIR) / "content/models/Kangaroo.glb", dir.root / "models/Roo.glb");
+    fs::copy_file(fs::path(GAME_SOURCE_DIR) / "content/models/Kangaroo.glb", dir.root / "models/Joey.glb");
+    dir.Write("animators/Roo.json", R"({
       "parameters": [ {"name": "Run", "type": "bool"} ],
       "clips": [ {"name": "Stand", "model": "Roo", "loop": true},
                  {"name": "Run", "model": "Roo", "animation": "Hop", "loop": true,
                   "events": [ {"time": 0.2, "function": "Ring", "int": 1} ]} ],
       "states": [ {"name": "Stand", "clip": "Stand"}, {"name": "Run", "clip": "Run"} ],
       "transitions": [ {"from": "Stand", "to": "Run", "conditions": [ {"parameter": "Run", "mode": "if"}]} ]
-    })";
-    std::ofstream(root / "animators" / "Typo.json") << R"({
+    })");
+    dir.Write("animators/Typo.json", R"({
       "clips": [ {"name": "Hop", "model": "Roo", "animation": "Hopp"} ], "states": [ {"name": "Hop", "clip": "Hop"} ]
-    })";
-    std::ofstream(root / "animators" / "NoModel.json") << R"({
+    })");
+    dir.Write("animators/NoModel.json", R"({
       "clips": [ {"name": "Hop", "model": "Gone"} ], "states": [ {"name": "Hop", "clip": "Hop"} ]
-    })";
+    })");
     AssetDatabase& db = AssetDatabase::Get();
-    const std::string oldRoot = db.root();
-    db.SetRoot(root.string());
     {
         std::string error;
         auto controller = db.Load<AnimatorController>("Roo", &error);
@@ -225,6 +216,4 @@ TEST(AnimatorAsset, ModelClipsPoseTheRenderersThatDrawTheModel) {
     EXPECT_NE(error.find("no animation \"Hopp\" (it has: "), std::string::npos) << error;
     EXPECT_FALSE(db.Load<AnimatorController>("NoModel", &error));
     EXPECT_NE(error.find("Gone"), std::string::npos) << error;
-    db.SetRoot(oldRoot);
-    fs::remove_all(root);
 }

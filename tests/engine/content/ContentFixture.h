@@ -1,5 +1,6 @@
 #pragma once
-// A throw-away content folder for loader tests.
+// A throw-away content folder for loader tests; the asset root points at it
+// while it lives, and goes back to where it was when it goes.
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 struct ContentDir {
     std::filesystem::path root;
+    std::string oldRoot = eng::AssetDatabase::Get().root();
     explicit ContentDir(const std::string& name) {
         root = std::filesystem::temp_directory_path() / ("content-test-" + name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
@@ -16,7 +18,10 @@ struct ContentDir {
         std::filesystem::create_directories(root / "templates");
         eng::AssetDatabase::Get().SetRoot(root.string());
     }
-    ~ContentDir() { std::filesystem::remove_all(root); }
+    ~ContentDir() {
+        eng::AssetDatabase::Get().SetRoot(oldRoot);
+        std::filesystem::remove_all(root);
+    }
     void Write(const std::string& rel, const std::string& text) const {
         std::filesystem::create_directories((root / rel).parent_path());
         std::ofstream(root / rel) << text;
