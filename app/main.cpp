@@ -25,6 +25,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptPlayer.h"
 #include "engine/platform/WindowOptions.h"
+#include "engine/services/Services.h"
 #include "engine/ui/UiScriptTargets.h"
 #include "game/GameRegistration.h"
 
@@ -69,6 +70,13 @@ bool StartScript(app::GameApp& game, const std::string& path, ScriptRun& run) {
         std::fprintf(stderr, "%s\n", e.what());
         return false;
     }
+    // A scripted finger meets what a player's would: an ad or the consent form
+    // over the game, as the window's panel swallows the player's touches.
+    run.player->SetCover([]() -> std::string {
+        const eng::Services* s = eng::Services::Current();
+        const auto state = s ? s->FullScreen() : std::nullopt;
+        return state ? std::string("the ") + eng::ToString(state->kind) : std::string();
+    });
     game.world().System<eng::InputSystem>().AddSource(run.player.get());
     return true;
 }

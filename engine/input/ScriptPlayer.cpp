@@ -34,6 +34,7 @@ bool ScriptPlayer::Expired(const ScriptDuration& d, float elapsed, int frames) {
 
 void ScriptPlayer::Poll(int64_t, float dt, std::vector<InputEvent>& out) {
     if (failed()) return;
+    const size_t first = out.size();
     for (Activity& a : running_) Advance(a, dt, out);
     bool blocked =
         std::any_of(running_.begin(), running_.end(), [](const Activity& a) { return a.blocking && !a.done; });
@@ -61,6 +62,14 @@ void ScriptPlayer::Poll(int64_t, float dt, std::vector<InputEvent>& out) {
                   (c.op == Op::Tap || c.op == Op::Press || c.op == Op::Hold || c.op == Op::Joystick ||
                    c.op == Op::Look || c.op == Op::Turn);
     }
+    // Something came over the screen while a finger or key was held: the game
+    // sees it let go, and nothing in between.
+    if (!Cover().empty())
+        out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                                 [](const InputEvent& e) {
+                                     return e.type != InputEvent::Type::PointerUp && e.type != InputEvent::Type::KeyUp;
+                                 }),
+                  out.end());
 }
 
 // How far along its path a drag is, from 0 to 1; at 1 it has arrived.
@@ -146,6 +155,7 @@ bool ScriptPlayer::Run(const ScriptCommand& c, std::vector<InputEvent>& out) {
         case Op::Tap: return StartTap(c, out);
         case Op::Press:
         case Op::Hold: {
+            if (!Uncovered(c)) return !failed();
             out.push_back(InputEvent::KeyDown(c.target));
             Activity a{c.op, c.duration};
             a.key = c.target;
@@ -187,7 +197,21 @@ bool ScriptPlayer::Reachable(const ScriptCommand& c, const ScriptTargets::Elemen
     return true;
 }
 
+bool ScriptPlayer::Uncovered(const ScriptCommand& c) {
+    const std::string cover = Cover();
+    if (cover.empty()) return true;
+    if (c.optional) {
+        Trace::Emit(TraceKind::Assert, "maybe tap " + c.target + " skipped: the screen is covered by " + cover +
+                                           " (line " + std::to_string(c.line) + ")");
+        skipped_ = true;
+        return false;
+    }
+    Fail(c, "the screen is covered by " + cover + ": the game takes no input until it closes");
+    return false;
+}
+
 bool ScriptPlayer::StartTap(const ScriptCommand& c, std::vector<InputEvent>& out) {
+    if (!Uncovered(c)) return !failed();
     ScriptTargets::Element e = targets_.FindElement(c.target);
     // A puzzle that may already be solved: its buttons may be gone, and that is fine.
     if (c.optional && !(e.found && e.active && e.onScreen)) {
@@ -201,6 +225,7 @@ bool ScriptPlayer::StartTap(const ScriptCommand& c, std::vector<InputEvent>& out
 }
 
 bool ScriptPlayer::StartJoystick(const ScriptCommand& c, std::vector<InputEvent>& out) {
+    if (!Uncovered(c)) return !failed();
     std::optional<ScriptTargets::Stick> stick = targets_.Joystick();
     if (!stick) return Fail(c, "there is no active joystick");
     StartTouch(c, stick->centre, Vector2::ClampMagnitude(c.vector, 1.0f) * stick->range, stick->centre, out);
@@ -208,6 +233,7 @@ bool ScriptPlayer::StartJoystick(const ScriptCommand& c, std::vector<InputEvent>
 }
 
 bool ScriptPlayer::StartLook(const ScriptCommand& c, std::vector<InputEvent>& out) {
+    if (!Uncovered(c)) return !failed();
     std::optional<Vector2> pad = targets_.LookPad();
     if (!pad) return Fail(c, "there is no active look pad");
     StartTouch(c, *pad, c.vector, *pad, out);
@@ -217,6 +243,7 @@ bool ScriptPlayer::StartLook(const ScriptCommand& c, std::vector<InputEvent>& ou
 // A finger on a wheel: it goes down above the element's centre and circles it,
 // clockwise for positive turns, y up.
 bool ScriptPlayer::StartTurn(const ScriptCommand& c, std::vector<InputEvent>& out) {
+    if (!Uncovered(c)) return !failed();
     ScriptTargets::Element e = targets_.FindElement(c.target);
     if (!Reachable(c, e)) return false;
     StartTouch(c, e.centre, c.vector, OnCircle(e.centre, c.vector, 0.0f), out);

@@ -6,6 +6,7 @@
 // A failed lookup or assertion stops the script: failed() turns true, error()
 // says "file:line: what", and no further events are produced.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,12 @@ public:
 
     void Poll(int64_t frame, float dt, std::vector<InputEvent>& out) override;
 
+    // What covers the whole screen now (a full-screen ad, the consent form),
+    // or "" when nothing does. A covered screen takes no game input, as under
+    // a finger: a touch or key the script starts then stops the run, and
+    // touches and keys already held give only their release.
+    void SetCover(std::function<std::string()> cover) { cover_ = std::move(cover); }
+
     bool finished() const;
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
@@ -78,6 +85,9 @@ private:
     void StartTouch(const ScriptCommand& c, Vector2 start, Vector2 delta, Vector2 downAt, std::vector<InputEvent>& out);
     bool Reachable(const ScriptCommand& c, const ScriptTargets::Element& e);
     bool Fail(const ScriptCommand& c, const std::string& what);
+    std::string Cover() const { return cover_ ? cover_() : std::string(); }
+    // False (the run stopped, or a "maybe" skipped) when the screen is covered.
+    bool Uncovered(const ScriptCommand& c);
     static bool Expired(const ScriptDuration& d, float elapsed, int frames);
     static float DragProgress(Activity& a);
 
@@ -92,6 +102,7 @@ private:
     int nextPointerId_;
     bool skipped_ = false;  // the line just run was a "maybe" whose target was not there
     std::string error_;
+    std::function<std::string()> cover_;
 };
 
 }  // namespace eng

@@ -439,7 +439,7 @@ TEST(StagePlaythrough, TheFirstBatterysOfferWatchedGrantsTheDroneAndItsRecallIsT
                       "assert inactive Battery1\nassert inactive Battery2\nassert active BtnTeleportDrone\n"
                       "tap BtnChangeCamDrone\n" +
                       offers +
-                      "tap BtnContinue\nwait inactive ItemRewardsPopup 15s\nwait 1s\njoystick up 0.3s\n"
+                      "tap BtnContinue\nwait inactive ItemRewardsPopup 15s\nwait 3.5s\njoystick up 0.3s\n"
                       "wait 0.5s\ntap BtnChangeCamDrone\nwait 1s\ntap BtnTeleportDrone\n" +
                       offers +
                       "tap BtnContinue\nwait inactive ItemRewardsPopup 15s\nwait 0.5s\n"
@@ -608,8 +608,10 @@ TEST(StagePlaythrough, AnArmingZonesOfferRefusedStillArmsItsButton) {
     const size_t flight = whole.find("# Recall the drone to the playroom door");
     const size_t pit = whole.find("# Into the pit under the cloud's run");
     ASSERT_TRUE(cut != std::string::npos && flight != std::string::npos && pit != std::string::npos);
+    // A refusal may bring an interstitial: the game takes no touch until it has closed.
     const std::string refuse =
-        "wait 0.5s\nmaybe tap BtnContinue\nwait inactive ItemRewardsPopup 15s\nwait active GamePlay 5s\n";
+        "wait 0.5s\nmaybe tap BtnContinue\nwait inactive ItemRewardsPopup 15s\n"
+        "wait active GamePlay 5s\nwait 3.5s\n";
     std::string flown = whole.substr(flight, pit - flight);
     const std::string takeOff = "tap BtnTeleportDrone\nwait 0.5s\ntap BtnChangeCamDrone\nwait 1s\n";
     const size_t at = flown.find(takeOff);
@@ -646,11 +648,11 @@ TEST(StagePlaythrough, ATeleportOfferWatchedLeavesTheDroneBehindForItsRecall) {
         "teleport-offer",
         whole.substr(0, cut) +
             "joystick up 1.6s\njoystick right 1.8s\nwait active ItemRewardsPopup 5s\nwait 0.5s\ntap BtnContinue\n"
-            "wait inactive ItemRewardsPopup 15s\nwait active GamePlay 5s\nwait 0.5s\njoystick up 1.6s\n"
+            "wait inactive ItemRewardsPopup 15s\nwait active GamePlay 5s\nwait 3.5s\njoystick up 1.6s\n"
             "wait active ItemRewardsPopup 5s\nwait 4s\ntap BtnWatch\nwait inactive ItemRewardsPopup 15s\nwait 0.3s\n"
             "assert near Player 0 3 8 0.6\nassert inactive Map1/Stage0/R2Playroom/ArmBoxing/Cam\n"
             "wait active ItemRewardsPopup 5s\nwait 4s\ntap BtnContinue\nwait inactive ItemRewardsPopup 15s\n"
-            "wait 0.5s\nassert near Drone -3.5 1.6 -26.5 0.3\ntap BtnTeleportDrone\nwait 0.5s\n"
+            "wait 3.5s\nassert near Drone -3.5 1.6 -26.5 0.3\ntap BtnTeleportDrone\nwait 0.5s\n"
             "assert near Drone 0 4.6 9 0.3\n",
         "--remote Time_Show_Ads=0");
     EXPECT_EQ(run.exitCode, 0) << Tail(run);

@@ -242,6 +242,47 @@ TEST(ScriptPlayerTest, MissingTargetsAndFailedAssertionsStopWithTheLine) {
     }
 }
 
+TEST(ScriptPlayerTest, OnACoveredScreenANewTouchOrKeyStopsTheRunAndAMaybeTapIsSkipped) {
+    FakeTargets t;
+    t.elements["Continue"] = {true, true, {640, 300}};
+    t.stick = ScriptTargets::Stick{{200, 150}, 60};
+    t.pad = Vector2{900, 400};
+    for (const char* line :
+         {"tap Continue", "press Space", "hold Space 1", "joystick up 1", "look 10 0", "turn Continue 1 50 4f"}) {
+        ScriptPlayer p(InputScript::Parse(line, "run.txt"), t);
+        p.SetCover([] { return std::string("the interstitial"); });
+        Frames f = Play(p, 2);
+        EXPECT_TRUE(p.failed()) << line;
+        EXPECT_EQ(p.error(),
+                  "run.txt:1: the screen is covered by the interstitial: the game takes no input until it closes")
+            << line;
+        EXPECT_EQ(f, (Frames{{}, {}})) << line;
+    }
+    // Once the ad has gone, the same tap reaches the game.
+    bool covered = true;
+    ScriptPlayer p(InputScript::Parse("maybe tap Continue\nwait 1f\ntap Continue\n"), t, 1);
+    p.SetCover([&covered] { return covered ? std::string("the consent form") : std::string(); });
+    EXPECT_EQ(Play(p, 1), (Frames{{}}));
+    covered = false;
+    EXPECT_EQ(Play(p, 2), (Frames{{"down1 640,300"}, {"up1 640,300"}}));
+    EXPECT_FALSE(p.failed());
+}
+
+TEST(ScriptPlayerTest, WhatIsHeldWhenTheScreenIsCoveredOnlyLetsGo) {
+    FakeTargets t;
+    t.stick = ScriptTargets::Stick{{200, 150}, 60};
+    t.pad = Vector2{900, 400};
+    bool covered = false;
+    ScriptPlayer p(InputScript::Parse("hold K 3f &\njoystick up 3f &\nlook 30 0 3f\n"), t, 1);
+    p.SetCover([&covered] { return covered ? std::string("the rewarded video") : std::string(); });
+    EXPECT_EQ(Play(p, 1), (Frames{{"keydown K", "down1 200,150", "down2 900,400"}}));
+    covered = true;
+    // The stick's push and the pad's drag go to the ad; each release still comes.
+    EXPECT_EQ(Play(p, 4), (Frames{{}, {}, {"keyup K", "up1 200,210"}, {"up2 930,400"}}));
+    EXPECT_TRUE(p.finished());
+    EXPECT_FALSE(p.failed());
+}
+
 TEST(ScriptPlayerTest, WaitsForAnObjectStateUpToALimit) {
     FakeTargets t;
     ScriptPlayer p(InputScript::Parse("wait active Lose 10f\npress R\nwait inactive Lose 2f\n", "w.txt"), t);
