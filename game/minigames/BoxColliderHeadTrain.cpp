@@ -74,6 +74,12 @@ void BoxColliderHeadTrain::SlowDown() {
     DisarmSteeringWheels(trainPlayer.get());
 }
 
+void BoxColliderHeadTrain::OnEnable() {
+    const GameController* gc = GameController::ins;
+    if (!pastStation || !gc || gc->vtSpawnAgain < 1) return;
+    if (auto* box = gameObject()->GetComponent<BoxCollider>()) box->SetEnabled(true);
+}
+
 void BoxColliderHeadTrain::OnDisable() { RemoveChildTrainCar(); }
 
 void BoxColliderHeadTrain::RemoveChildTrainCar() { DestroyChildren(parentRoom.get()); }
@@ -90,6 +96,7 @@ void RegisterBoxColliderHeadTrain(Registry& r) {
         .Field("trains", &BoxColliderHeadTrain::trains)
         .Field("trainCarTemplate", &BoxColliderHeadTrain::trainCarTemplate)
         .Field("parentRoom", &BoxColliderHeadTrain::parentRoom)
+        .Field("pastStation", &BoxColliderHeadTrain::pastStation)
         .Method("RemoveChildTrainCar", &BoxColliderHeadTrain::RemoveChildTrainCar);
 }
 

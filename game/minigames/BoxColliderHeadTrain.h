@@ -29,7 +29,11 @@ public:
     std::vector<Ref<GameObject>> trains;  // carriages that can fly off
     std::shared_ptr<Template> trainCarTemplate;
     Ref<Transform> parentRoom;  // holds the loose carriages, and nothing else
+    // The zone lies past the station: a revive there puts the train back before
+    // it, so the zone must fire again on the next ride.
+    bool pastStation = false;
 
+    void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
     void OnDisable() override;
 

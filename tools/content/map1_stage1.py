@@ -370,8 +370,10 @@ def track_zones():
         head("StationStop", "DungtauPlayer", t1(10.98), batteriesPickUp=["@batteryC", "@batteryD"],
              objReleaseBatteries=["@trolley/Cab/Slot"]),
         head("EnemyStop", "DungTauEnemy", t2(7.0), x=T2_X),
-        head("NoticeOff", "RemoveNoteBoardTrain", t1(14), revive=False),
-        head("KangarooOff", "BoxActiveFalseKangaroo", t1(21), revive=False, kangaroo="@kangaroo2",
-             trains=[f"@wagon{i}" for i in range(3)]),
-        head("SlowDown", "TauLatPlayer", t1(27.9), revive=False),
+        # Past the station: a revive there arms them again, so the kangaroo the slot
+        # or a wheel brings back is removed again on the viaduct.
+        head("NoticeOff", "RemoveNoteBoardTrain", t1(14), revive=False, pastStation=True),
+        head("KangarooOff", "BoxActiveFalseKangaroo", t1(21), revive=False, pastStation=True,
+             kangaroo="@kangaroo2", trains=[f"@wagon{i}" for i in range(3)]),
+        head("SlowDown", "TauLatPlayer", t1(27.9), revive=False, pastStation=True),
     ]

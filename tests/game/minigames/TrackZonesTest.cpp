@@ -166,6 +166,37 @@ TEST(BoxColliderHeadTrain, TheKangarooGoesAndLooseCarriagesFlyBackUntilTheZoneGo
     EXPECT_TRUE(r.looseCars->transform()->children().empty()) << "the loose carriages go with their zone";
 }
 
+// A revive at the station puts the trolley back before the zones past it: those
+// fire again on the next ride (the kangaroo the slot brings back is removed
+// again), while a zone before the station and any zone revived before the
+// station stay spent.
+TEST(BoxColliderHeadTrain, AZonePastTheStationFiresAgainAfterAReviveThere) {
+    struct Case {
+        bool pastStation;
+        int checkpoint;
+        bool armedAfterRevive;
+    };
+    const Case cases[] = {{true, 1, true}, {true, 0, false}, {false, 1, false}};
+    for (const Case& c : cases) {
+        TrackRig r("rearm");
+        auto* zone = r.HeadZone(StageTrain::BoxActiveFalseKangaroo);
+        zone->pastStation = c.pastStation;
+        GameObject* kangaroo = r.Flag("Kangaroo", true);
+        zone->kangaroo = kangaroo;
+        r.gc->vtSpawnAgain = c.checkpoint;
+        zone->OnTriggerEnter(r.Head(r.player));
+        ASSERT_FALSE(r.ZoneArmed(zone));
+
+        zone->gameObject()->SetActive(false);
+        kangaroo->SetActive(true);
+        zone->gameObject()->SetActive(true);
+        EXPECT_EQ(r.ZoneArmed(zone), c.armedAfterRevive) << c.pastStation << " " << c.checkpoint;
+        if (!c.armedAfterRevive) continue;
+        zone->OnTriggerEnter(r.Head(r.player));
+        EXPECT_FALSE(kangaroo->activeSelf()) << "the returned kangaroo is removed again";
+    }
+}
+
 TEST(BoxTrainColliderEnemy, TheKangarooRammingTheRearThrowsTheLuggageOffOnce) {
     TrackRig r("ram");
     auto* rear = r.Zone<BoxTrainColliderEnemy>("Rear");
