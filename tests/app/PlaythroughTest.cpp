@@ -330,17 +330,15 @@ TEST(StagePlaythrough, ARevivedRunStartsOnFootWithItsButtonsWhateverTheDeathCaug
         {"caught-flying", "tap BtnChangeCamDrone\nwait 0.5s\nassert active DroneControl\nassert inactive BtnJump\n"},
         {"caught-boosted", "tap BtnRewardSpeed\nwait active PanelSpeed 15s\nassert inactive BtnRewardSpeed\n"},
     };
-    const std::string whole = ShippedScript("stage0.txt");
-    const size_t cut = whole.find("# The run north along the east lane");
-    ASSERT_NE(cut, std::string::npos);
     for (const Case& c : cases) {
-        const GameRun run = RunScript(c.name, whole.substr(0, cut) + c.before +
-                                                  "wait active LoseUI 15s\nwait 1s\ntap BtnRevive\n"
-                                                  "wait active GamePlay 30s\nwait 0.5s\n"
-                                                  "assert near Player 12.5 5.5 58 0.5\nassert active BtnJump\n"
-                                                  "assert active BtnRewardSpeed\nassert active BtnTeleportDrone\n"
-                                                  "assert inactive DroneControl\nassert inactive PanelSpeed\n"
-                                                  "joystick up 1s\nassert near Player 12.5 5.5 63 0.5\n");
+        const GameRun run = RunStageCut(c.name, 0, "# The run north along the east lane",
+                                        std::string(c.before) +
+                                            "wait active LoseUI 15s\nwait 1s\ntap BtnRevive\n"
+                                            "wait active GamePlay 30s\nwait 0.5s\n"
+                                            "assert near Player 12.5 5.5 58 0.5\nassert active BtnJump\n"
+                                            "assert active BtnRewardSpeed\nassert active BtnTeleportDrone\n"
+                                            "assert inactive DroneControl\nassert inactive PanelSpeed\n"
+                                            "joystick up 1s\nassert near Player 12.5 5.5 63 0.5\n");
         EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << Tail(run);
         EXPECT_TRUE(
             InOrder(Trail(run), {"screen: show LoseUI", "screen: show GamePlayUI", "analytics: CHECK_REVIVE 1"}))
@@ -375,16 +373,14 @@ TEST(StagePlaythrough, HomeAndContinueStartTheStageAgainKeepingOnlyTheRemoteAndA
         {"revive-refused", "# Revive with the rewarded video", "wait 1s\ntap BtnHome\n",
          "assert inactive Springboard\nassert active BtnChangeCamDrone\n", ""},
     };
-    const std::string whole = ShippedScript("stage0.txt");
     for (const Case& c : cases) {
-        const size_t cut = whole.find(c.cutBefore);
-        ASSERT_NE(cut, std::string::npos) << c.name;
-        const GameRun run = RunScript(c.name, whole.substr(0, cut) + c.leave +
-                                                  "wait active HomeUI 10s\nwait 0.5s\ntap BtnContinue\n"
-                                                  "wait active GamePlay 5s\nwait 2.2s\n"
-                                                  "assert near Player 0 0 -31 0.3\n"
-                                                  "assert inactive Map1/Stage0/R1StartRoom/RemoteControl\n" +
-                                                  c.afterContinue);
+        const GameRun run = RunStageCut(c.name, 0, c.cutBefore,
+                                        std::string(c.leave) +
+                                            "wait active HomeUI 10s\nwait 0.5s\ntap BtnContinue\n"
+                                            "wait active GamePlay 5s\nwait 2.2s\n"
+                                            "assert near Player 0 0 -31 0.3\n"
+                                            "assert inactive Map1/Stage0/R1StartRoom/RemoteControl\n" +
+                                            c.afterContinue);
         EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << Tail(run);
         const std::vector<std::string> trail = Trail(run);
         std::vector<std::string> expected = {"screen: show HomeUI", "screen: show GamePlayUI",
@@ -527,14 +523,11 @@ TEST(PausePlaythrough, TheQuitPopupOpensAndClosesOverThePausedGameAndPlayGoesOn)
 // full time after the pause, and the drone in flight stands still under the
 // pause popup and flies on after it.
 TEST(PausePlaythrough, APauseInACutInOrInTheDronesFlightHoldsItAndPlayGoesOn) {
-    const std::string whole = ShippedScript("stage0.txt");
-    const size_t cut = whole.find("# East towards the second battery");
-    ASSERT_NE(cut, std::string::npos);
     const char* pause = "tap BtnPause\nwait active PausePopup 1s\n";
     const char* resume = "tap BtnResume\nwait inactive PausePopup 2s\n";
-    const GameRun run = RunScript(
-        "pause-phases",
-        whole.substr(0, cut) + "joystick right 1.3s\nwait 0.5s\n" + pause + "wait 3s\n" + resume +
+    const GameRun run = RunStageCut(
+        "pause-phases", 0, "# East towards the second battery",
+        std::string("joystick right 1.3s\nwait 0.5s\n") + pause + "wait 3s\n" + resume +
             "assert active Map1/Stage0/R2Playroom/ArmJumpBoard/Cam\nwait 2.3s\n"
             "assert inactive Map1/Stage0/R2Playroom/ArmJumpBoard/Cam\nassert near Player 4.08 0 -5.67 0.3\n"
             "joystick right 0.48s\njoystick down 0.47s\nlook 300 0 0.5s\nwait active BtnUse 2s\ntap BtnUse\n"
@@ -580,16 +573,13 @@ TEST(StagePlaythrough, TheOpenGatesOfferClosesOnContinueAndOnWatch) {
         {"offer-continue", "BtnContinue", "log: Full screen: showing interstitial", "9 0 -3 0.6"},
         {"offer-watch", "BtnWatch", "log: Full screen: closed rewarded video", "8 3 7 0.3"},
     };
-    const std::string whole = ShippedScript("stage0.txt");
-    const size_t cut = whole.find("# The springboard in front of Ledge A");
-    ASSERT_NE(cut, std::string::npos);
     for (const Case& c : cases) {
-        const GameRun run = RunScript(c.name,
-                                      whole.substr(0, cut) + "joystick up 1.6s\njoystick right 1.8s\n" +
-                                          "wait active ItemRewardsPopup 5s\nwait 0.5s\ntap " + c.button +
-                                          "\nwait inactive ItemRewardsPopup 15s\nwait active GamePlay 5s\n" +
-                                          "wait 0.5s\nassert near Player " + c.where + "\n",
-                                      "--remote Time_Show_Ads=0");
+        const GameRun run = RunStageCut(c.name, 0, "# The springboard in front of Ledge A",
+                                        std::string("joystick up 1.6s\njoystick right 1.8s\n") +
+                                            "wait active ItemRewardsPopup 5s\nwait 0.5s\ntap " + c.button +
+                                            "\nwait inactive ItemRewardsPopup 15s\nwait active GamePlay 5s\n" +
+                                            "wait 0.5s\nassert near Player " + c.where + "\n",
+                                        "--remote Time_Show_Ads=0");
         EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << Tail(run);
         EXPECT_TRUE(InOrder(run.lines, {"analytics: SHOW_POPUP__1", "analytics: SHOW_POPUP__BouncingCushion",
                                         "screen: show ItemRewardsPopup", c.answered, "screen: hide ItemRewardsPopup"}))
@@ -713,8 +703,7 @@ TEST(StagePlaythrough, ASecondNewGameOnTheSameProfileSkipsTheOnceOnlyParts) {
 // The second battery taken first (the first one left on its shelf): the speech
 // goes by how many are held, the event by which battery it is.
 TEST(StagePlaythrough, TheSecondBatteryTakenFirstSpeaksAsTheFirstAndLogsItsOwnId) {
-    std::ifstream shipped(std::string(GAME_SOURCE_DIR) + "/content/scripts/stage0.txt");
-    std::string whole((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    std::string whole = ShippedScript("stage0.txt");
     const std::string takeFirst =
         "assert near Player -1.5 0 -17 0.3\nlook -300 0 0.5s\nwait active BtnUse 2s\ntap BtnUse\n";
     const size_t first = whole.find(takeFirst);
@@ -723,10 +712,7 @@ TEST(StagePlaythrough, TheSecondBatteryTakenFirstSpeaksAsTheFirstAndLogsItsOwnId
                   "assert near Player -1.5 0 -17 0.3\nlook -300 0 0.5s\nwait active BtnUse 2s\n");
     const size_t cut = whole.find("# Recall the drone to the playroom door");
     ASSERT_NE(cut, std::string::npos);
-    const fs::path script = fs::temp_directory_path() / ("battery-two-first-" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(script) << whole.substr(0, cut) << "assert active Battery1\n";
-    const GameRun run = RunGame("battery-two-first", "--autoplay --stage 0 --script '" + script.string() + "'");
-    fs::remove(script);
+    const GameRun run = RunScript("battery-two-first", whole.substr(0, cut) + "assert active Battery1\n");
     EXPECT_EQ(run.exitCode, 0) << Tail(run);
     const std::vector<std::string> trail = Trail(run);
     EXPECT_TRUE(
