@@ -2,6 +2,8 @@
 // then the win screen and the progress it earns.
 #include "game/items/Items.h"
 
+#include <cmath>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
@@ -11,6 +13,7 @@
 #include "game/flow/MapController.h"
 #include "game/items/ItemSupport.h"
 #include "game/player/PlayerMovement.h"
+#include "game/player/SetCamControl.h"
 #include "game/storage/Prefs.h"
 #include "game/ui/GamePlayUI.h"
 #include "game/ui/UIManager.h"
@@ -20,6 +23,10 @@ namespace game {
 namespace {
 constexpr float kLeverTime = 0.4f;
 constexpr float kRideTime = 4.0f;
+constexpr float kTurnTime = 1.0f;
+
+// World yaw (degrees) of the level view from `from` towards `to`.
+float YawTowards(Vector3 from, Vector3 to) { return std::atan2(to.x - from.x, to.z - from.z) * Mathf::Rad2Deg; }
 }  // namespace
 
 void Items::MoveElevator() {
@@ -43,6 +50,24 @@ void Items::MoveElevator() {
         Transform* player = gc->playerMovement->transform();
         player->SetParent(animMove[0].get());
         player->SetLocalPosition(Vector3{0.0f, 0.105f, 0.0f});
+        StartCoroutine(IeFaceOutOfCabin());
+    }
+}
+
+Sequence Items::IeFaceOutOfCabin() {
+    GameController* gc = GameController::ins;
+    SetCamControl* look = gc && gc->playerMovement ? gc->playerMovement->setCamControl.get() : nullptr;
+    if (!look || animMove.empty() || !animMove[0]) co_return;
+    const Vector2 from = look->tempCamTarget;
+    const float yaw = YawTowards(transform()->position(), animMove[0]->position());
+    const Vector2 to{0.0f, from.y + Mathf::DeltaAngle(from.y, yaw)};
+    for (float t = 0.0f; t < kTurnTime;) {
+        co_await NextFrame{};
+        t += Time::deltaTime();
+        if (!look) co_return;
+        const float u = Mathf::Clamp01(t / kTurnTime);
+        const float f = u * u * (3.0f - 2.0f * u);  // eased in and out, as a head turns
+        look->tempCamTarget = from + (to - from) * f;
     }
 }
 

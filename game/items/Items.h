@@ -119,6 +119,9 @@ protected:
     void IndicatorGreen();
     // The lift's ride down and the end of the map.
     void RideElevator();
+    // Turns the rider round to face out of the cabin's open side: the button
+    // is on the back wall, so a player who pressed it faces that wall.
+    Sequence IeFaceOutOfCabin();
     void EndMap();
 
 private:

@@ -378,8 +378,8 @@ def lift():
                              lamp("CabinLamp", (0, 2.8, 0), intensity=1.4, rng=6)]},
             "Cabin/Lever": {"position": [1.4, 2.1, 0], "components": mat(["RustyMetal", "Indicator"])},
             # At eye height, so the centre of the view finds it on walking in.
-            "Cabin/LiftButton": {"position": [1.4, 1.6, 0], "scale": [0.1, 0.5, 0.5],
-                                 "components": [{"type": "BoxCollider", "size": [1, 1.6, 2.4]},
+            "Cabin/LiftButton": {"position": [1.42, 1.6, 0],
+                                 "components": [{"type": "BoxCollider", "size": [1.7, 1.6, 3.5]},
                                                 {"type": "Items", "controlEnemy": ["@wobwob/Monster"],
                                                  "distanceMove": 6, "setAciveObj": "@s3AlarmLamps"}]}}}
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../player/PlayRig.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/items/Items.h"
 
@@ -96,4 +99,30 @@ TEST(Lift, DoesNothingOnceThePlayerHasLost) {
     r.Seconds(5.0f);
     EXPECT_NEAR(r.cabin->localPosition().y, 5.0f, 1e-4f);
     EXPECT_FALSE(r.ui->winUI->gameObject()->activeSelf());
+}
+
+TEST(Lift, TurnsTheRiderFromTheButtonToFaceOutOfTheOpenSide) {
+    struct Case {
+        const char* what;
+        float cabinYaw;
+        float outYaw;  // world yaw from the back wall's button through the cabin's middle
+    };
+    const Case cases[] = {{"cabin as built", 0, -90}, {"cabin turned as in the lift hall", -90, 180}};
+    for (const Case& c : cases) {
+        LiftRig r("turn");
+        r.cabin->SetRotation(Quaternion::Euler(0, c.cabinYaw, 0));
+        r.lift->transform()->SetLocalPosition({1.4f, 1.2f, 0});
+        // Looking down a little at the button on the back wall.
+        r.pm->setCamControl->tempCamTarget = {15, c.cabinYaw + 90};
+        r.lift->MoveElevator();
+        r.Seconds(0.5f);
+        const Vector2 halfway = r.pm->setCamControl->tempCamTarget;
+        EXPECT_GT(std::abs(Mathf::DeltaAngle(halfway.y, c.cabinYaw + 90)), 20.0f)
+            << c.what << ": the turn is under way";
+        EXPECT_GT(std::abs(Mathf::DeltaAngle(halfway.y, c.outYaw)), 20.0f) << c.what << ": and not yet done";
+        r.Seconds(0.7f);
+        const Vector2 look = r.pm->setCamControl->tempCamTarget;
+        EXPECT_NEAR(Mathf::DeltaAngle(look.y, c.outYaw), 0.0f, 0.5f) << c.what;
+        EXPECT_NEAR(look.x, 0.0f, 0.5f) << c.what << ": a level view out of the cabin";
+    }
 }
