@@ -54,7 +54,9 @@ void ScriptPlayer::Poll(int64_t, float dt, std::vector<InputEvent>& out) {
         }
     }
     while (!blocked && !wait_ && next_ < script_.commands().size()) {
-        const ScriptCommand& c = script_.commands()[next_++];
+        const ScriptCommand& c = script_.commands()[next_];
+        if (HeldByCover(c, dt)) return;
+        ++next_;
         skipped_ = false;
         if (!Run(c, out)) return;
         using Op = ScriptCommand::Op;
@@ -155,7 +157,6 @@ bool ScriptPlayer::Run(const ScriptCommand& c, std::vector<InputEvent>& out) {
         case Op::Tap: return StartTap(c, out);
         case Op::Press:
         case Op::Hold: {
-            if (!Uncovered(c)) return !failed();
             out.push_back(InputEvent::KeyDown(c.target));
             Activity a{c.op, c.duration};
             a.key = c.target;
@@ -197,21 +198,31 @@ bool ScriptPlayer::Reachable(const ScriptCommand& c, const ScriptTargets::Elemen
     return true;
 }
 
-bool ScriptPlayer::Uncovered(const ScriptCommand& c) {
-    const std::string cover = Cover();
-    if (cover.empty()) return true;
-    if (c.optional) {
-        Trace::Emit(TraceKind::Assert, "maybe tap " + c.target + " skipped: the screen is covered by " + cover +
-                                           " (line " + std::to_string(c.line) + ")");
-        skipped_ = true;
+// A tester waits for an ad to close before touching the game again, and so
+// does the script: the line holds until nothing covers the screen (traced
+// once), and stops the run only if the cover never goes.
+bool ScriptPlayer::HeldByCover(const ScriptCommand& c, float dt) {
+    using Op = ScriptCommand::Op;
+    const bool input = c.op == Op::Tap || c.op == Op::Press || c.op == Op::Hold || c.op == Op::Joystick ||
+                       c.op == Op::Look || c.op == Op::Turn;
+    const std::string cover = input ? Cover() : std::string();
+    if (cover.empty()) {
+        coveredFor_ = -1.0f;
         return false;
     }
-    Fail(c, "the screen is covered by " + cover + ": the game takes no input until it closes");
-    return false;
+    if (coveredFor_ < 0.0f) {
+        coveredFor_ = 0.0f;
+        Trace::Emit(TraceKind::Log,
+                    "script line " + std::to_string(c.line) + " waits: the screen is covered by " + cover);
+        return true;
+    }
+    coveredFor_ += dt;
+    if (coveredFor_ > kLongestCover)
+        Fail(c, "the screen stayed covered by " + cover + " for " + std::to_string(int(kLongestCover)) + " s");
+    return true;
 }
 
 bool ScriptPlayer::StartTap(const ScriptCommand& c, std::vector<InputEvent>& out) {
-    if (!Uncovered(c)) return !failed();
     ScriptTargets::Element e = targets_.FindElement(c.target);
     // A puzzle that may already be solved: its buttons may be gone, and that is fine.
     if (c.optional && !(e.found && e.active && e.onScreen)) {
@@ -225,7 +236,6 @@ bool ScriptPlayer::StartTap(const ScriptCommand& c, std::vector<InputEvent>& out
 }
 
 bool ScriptPlayer::StartJoystick(const ScriptCommand& c, std::vector<InputEvent>& out) {
-    if (!Uncovered(c)) return !failed();
     std::optional<ScriptTargets::Stick> stick = targets_.Joystick();
     if (!stick) return Fail(c, "there is no active joystick");
     StartTouch(c, stick->centre, Vector2::ClampMagnitude(c.vector, 1.0f) * stick->range, stick->centre, out);
@@ -233,7 +243,6 @@ bool ScriptPlayer::StartJoystick(const ScriptCommand& c, std::vector<InputEvent>
 }
 
 bool ScriptPlayer::StartLook(const ScriptCommand& c, std::vector<InputEvent>& out) {
-    if (!Uncovered(c)) return !failed();
     std::optional<Vector2> pad = targets_.LookPad();
     if (!pad) return Fail(c, "there is no active look pad");
     StartTouch(c, *pad, c.vector, *pad, out);
@@ -243,7 +252,6 @@ bool ScriptPlayer::StartLook(const ScriptCommand& c, std::vector<InputEvent>& ou
 // A finger on a wheel: it goes down above the element's centre and circles it,
 // clockwise for positive turns, y up.
 bool ScriptPlayer::StartTurn(const ScriptCommand& c, std::vector<InputEvent>& out) {
-    if (!Uncovered(c)) return !failed();
     ScriptTargets::Element e = targets_.FindElement(c.target);
     if (!Reachable(c, e)) return false;
     StartTouch(c, e.centre, c.vector, OnCircle(e.centre, c.vector, 0.0f), out);

@@ -49,8 +49,8 @@ public:
 
     // What covers the whole screen now (a full-screen ad, the consent form),
     // or "" when nothing does. A covered screen takes no game input, as under
-    // a finger: a touch or key the script starts then stops the run, and
-    // touches and keys already held give only their release.
+    // a finger: a touch or key the script would start then waits until the
+    // cover goes, and touches and keys already held give only their release.
     void SetCover(std::function<std::string()> cover) { cover_ = std::move(cover); }
 
     bool finished() const;
@@ -86,8 +86,9 @@ private:
     bool Reachable(const ScriptCommand& c, const ScriptTargets::Element& e);
     bool Fail(const ScriptCommand& c, const std::string& what);
     std::string Cover() const { return cover_ ? cover_() : std::string(); }
-    // False (the run stopped, or a "maybe" skipped) when the screen is covered.
-    bool Uncovered(const ScriptCommand& c);
+    // True while `c` is an input line that must wait for the screen to be uncovered.
+    bool HeldByCover(const ScriptCommand& c, float dt);
+    static constexpr float kLongestCover = 60.0f;  // seconds: longer than any ad runs
     static bool Expired(const ScriptDuration& d, float elapsed, int frames);
     static float DragProgress(Activity& a);
 
@@ -103,6 +104,7 @@ private:
     bool skipped_ = false;  // the line just run was a "maybe" whose target was not there
     std::string error_;
     std::function<std::string()> cover_;
+    float coveredFor_ = -1.0f;  // seconds the next line has waited for the cover to go; -1 when not waiting
 };
 
 }  // namespace eng

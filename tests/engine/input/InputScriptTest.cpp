@@ -242,30 +242,35 @@ TEST(ScriptPlayerTest, MissingTargetsAndFailedAssertionsStopWithTheLine) {
     }
 }
 
-TEST(ScriptPlayerTest, OnACoveredScreenANewTouchOrKeyStopsTheRunAndAMaybeTapIsSkipped) {
+TEST(ScriptPlayerTest, OnACoveredScreenATouchOrKeyWaitsForTheCoverToGo) {
     FakeTargets t;
     t.elements["Continue"] = {true, true, {640, 300}};
     t.stick = ScriptTargets::Stick{{200, 150}, 60};
     t.pad = Vector2{900, 400};
-    for (const char* line :
-         {"tap Continue", "press Space", "hold Space 1", "joystick up 1", "look 10 0", "turn Continue 1 50 4f"}) {
-        ScriptPlayer p(InputScript::Parse(line, "run.txt"), t);
-        p.SetCover([] { return std::string("the interstitial"); });
-        Frames f = Play(p, 2);
-        EXPECT_TRUE(p.failed()) << line;
-        EXPECT_EQ(p.error(),
-                  "run.txt:1: the screen is covered by the interstitial: the game takes no input until it closes")
-            << line;
-        EXPECT_EQ(f, (Frames{{}, {}})) << line;
+    struct Case {
+        const char* line;
+        const char* first;  // what the game gets on the first uncovered frame
+    };
+    for (const Case& c : {Case{"tap Continue", "down1 640,300"}, Case{"maybe tap Continue", "down1 640,300"},
+                          Case{"press Space", "keydown Space"}, Case{"hold Space 1", "keydown Space"},
+                          Case{"joystick up 1", "down1 200,150"}, Case{"look 10 0", "down1 900,400"},
+                          Case{"turn Continue 1 50 4f", "down1 640,350"}}) {
+        bool covered = true;
+        ScriptPlayer p(InputScript::Parse(c.line, "run.txt"), t, 1);
+        p.SetCover([&covered] { return covered ? std::string("the interstitial") : std::string(); });
+        EXPECT_EQ(Play(p, 3), (Frames{{}, {}, {}})) << c.line;
+        EXPECT_FALSE(p.failed()) << c.line;
+        EXPECT_FALSE(p.finished()) << c.line;
+        covered = false;
+        const Frames after = Play(p, 1);
+        ASSERT_FALSE(after[0].empty()) << c.line;
+        EXPECT_EQ(after[0][0], c.first) << c.line;
     }
-    // Once the ad has gone, the same tap reaches the game.
-    bool covered = true;
-    ScriptPlayer p(InputScript::Parse("maybe tap Continue\nwait 1f\ntap Continue\n"), t, 1);
-    p.SetCover([&covered] { return covered ? std::string("the consent form") : std::string(); });
-    EXPECT_EQ(Play(p, 1), (Frames{{}}));
-    covered = false;
-    EXPECT_EQ(Play(p, 2), (Frames{{"down1 640,300"}, {"up1 640,300"}}));
-    EXPECT_FALSE(p.failed());
+    // An ad that never closes stops the run on the line that waited for it.
+    ScriptPlayer stuck(InputScript::Parse("wait 1f\ntap Continue\n", "run.txt"), t);
+    stuck.SetCover([] { return std::string("the consent form"); });
+    Play(stuck, int(61.0f / kDt));
+    EXPECT_EQ(stuck.error(), "run.txt:2: the screen stayed covered by the consent form for 60 s");
 }
 
 TEST(ScriptPlayerTest, WhatIsHeldWhenTheScreenIsCoveredOnlyLetsGo) {
