@@ -96,7 +96,8 @@ TEST(StagePlaythrough, StageOneEndsWithTheNextStageSavedOnceAndTheDroneKeysClear
 // where the station stops it, the enemy train behind, the crash zone the catch
 // hid back, and the kangaroo away until the slot brings it as the player, aboard
 // again, refills the trolley. Off the viaduct into the ravine: the same
-// checkpoint and the trolley back at the station.
+// checkpoint and the trolley back at the station; fallen after the kangaroo was
+// taken away, the ride on from the station takes it away again and ends in stage 2.
 TEST(StagePlaythrough, StageOneDeathsReviveAtTheDepotOrTheStationWithTheirStageRestored) {
     struct Case {
         const char* name;
@@ -124,6 +125,23 @@ TEST(StagePlaythrough, StageOneDeathsReviveAtTheDepotOrTheStationWithTheirStageR
         {"ravine", "# Back to the ring of wheels", "joystick right 0.6s\nwait active LoseUI 10s\n",
          "assert near Player 110 0.9 1 0.5\nassert near Map1/Stage1/Trolley/Rear 106 0.25 0.99 0.05\n"
          "assert active Buffers\n"},
+        // Off the end of the viaduct once the trolley has passed the zone that took the
+        // kangaroo away: the slot stays full, the armed wheel brings the kangaroo back
+        // as it moves the trolley on, and the zone, armed again, takes it away before
+        // it catches up, so the ride reaches the buffers.
+        {"ravine-past-the-kangaroo", "# Back to the ring of wheels",
+         "look -670 20 0.5s\nwait active BtnUse 2s\ntap BtnUse\nwait 0.6s\nlook 670 -20 0.5s\n"
+         "wait near Map1/Stage1/Trolley/Rear 106 0.25 11.3 0.1 20s\nassert inactive KangarooRoot2\n"
+         "joystick right 0.6s\nwait active LoseUI 10s\n",
+         "assert near Map1/Stage1/Trolley/Rear 106 0.25 0.99 0.05\nassert inactive KangarooRoot2\n"
+         "joystick up 0.5s\nwait 0.3s\njoystick left 1.0s &\nwait 0.2s\npress Space\nwait 1.5s\n"
+         "joystick right 0.24s\nwait 0.5s\nassert near Player 106.25 0.56 3.42 0.2\n"
+         // The ring goes on from the second wheel, where the ride before the fall left it.
+         "look -34 -122 0.3s\nwait active BtnUse 2s\ntap BtnUse\nwait 0.6s\nassert active KangarooRoot2\n"
+         "look 65 0 0.2s\nwait active BtnUse 2s\ntap BtnUse\nwait 0.6s\n"
+         "look -165 -3 0.2s\nwait active BtnUse 2s\ntap BtnUse\nwait 0.6s\n"
+         "look 62 0 0.2s\nwait active BtnUse 2s\ntap BtnUse\nwait 0.6s\n"
+         "wait inactive KangarooRoot2 30s\nwait near Player 200 0 40 0.5 30s\nwait 1s\nassert active GamePlay\n"},
     };
     for (const Case& c : cases) {
         const std::string then =
