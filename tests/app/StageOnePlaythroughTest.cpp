@@ -98,13 +98,23 @@ TEST(StagePlaythrough, StageOneEndsWithTheNextStageSavedOnceAndTheDroneKeysClear
 // again, refills the trolley. Off the viaduct into the ravine: the same
 // checkpoint and the trolley back at the station; fallen after the kangaroo was
 // taken away, the ride on from the station takes it away again and ends in stage 2.
+// Caught by the station's jester on the far platform: the station again, with
+// the jester back in its place.
 TEST(StagePlaythrough, StageOneDeathsReviveAtTheDepotOrTheStationWithTheirStageRestored) {
     struct Case {
         const char* name;
         const char* cutBefore;  // a comment line of the shipped script
         const char* wrongStep;
-        const char* afterRevive;
+        std::string afterRevive;
     };
+    // From the station's platform back onto the trolley's seat, and the slot
+    // refilled from there with the two batteries the player still holds.
+    const std::string kAboardAndRefill =
+        "joystick up 0.5s\nwait 0.3s\njoystick left 1.0s &\nwait 0.2s\npress Space\nwait 1.5s\n"
+        "assert active Map1/Stage1/Trolley/SeatCar/Player\nlook 0 -60 0.3s\nwait active BtnUse 2s\n"
+        "tap BtnUse\nwait 0.1s\nassert active KangarooRoot2\nassert near KangarooMap2 96 0 -4 0.3\n"
+        "wait 0.5s\nwait active BtnUse 2s\ntap BtnUse\nwait 1s\n"
+        "assert near Map1/Stage1/Trolley/Rear 106 0.25 2.3 0.6\n";
     const Case cases[] = {
         {"caught-on-platform", "# Along to the platform's end", "wait active LoseUI 40s\n",
          "assert near Player 100 0.1 -25 0.5\nassert active DoorK1\nassert active DoorK2\n"
@@ -113,15 +123,21 @@ TEST(StagePlaythrough, StageOneDeathsReviveAtTheDepotOrTheStationWithTheirStageR
          // The door route replays: the first kick at the door.
          "wait 4s\nassert inactive DoorK1\n"},
         {"caught-at-station", "# Back to the slot: two more batteries", "wait active LoseUI 30s\n",
-         "assert near Player 110 0.9 1 0.5\nassert near Map1/Stage1/Trolley/Rear 106 0.25 0.99 0.05\n"
-         "assert active EnemyTrain\nassert active Buffers\nassert inactive KangarooRoot2\n"
-         // Aboard again from the platform: the first battery back in the slot brings the
-         // kangaroo back at the yard's gate, the second sets the trolley off.
-         "joystick up 0.5s\nwait 0.3s\njoystick left 1.0s &\nwait 0.2s\npress Space\nwait 1.5s\n"
-         "assert active Map1/Stage1/Trolley/SeatCar/Player\nlook 0 -60 0.3s\nwait active BtnUse 2s\n"
-         "tap BtnUse\nwait 0.1s\nassert active KangarooRoot2\nassert near KangarooMap2 96 0 -4 0.3\n"
-         "wait 0.5s\nwait active BtnUse 2s\ntap BtnUse\nwait 1s\n"
-         "assert near Map1/Stage1/Trolley/Rear 106 0.25 2.3 0.6\n"},
+         std::string("assert near Player 110 0.9 1 0.5\nassert near Map1/Stage1/Trolley/Rear 106 0.25 0.99 0.05\n"
+                     "assert active EnemyTrain\nassert active Buffers\nassert inactive KangarooRoot2\n") +
+             // Aboard again from the platform: the first battery back in the slot brings the
+             // kangaroo back at the yard's gate, the second sets the trolley off.
+             kAboardAndRefill},
+        // Caught there, revived, then off the platform round the trolley's rear to the
+        // far platform, where the jester catches: the same checkpoint, the jester back
+        // on its platform, and the ride goes on as after the first revive.
+        {"jester-on-far-platform", "# Back to the slot: two more batteries",
+         "wait active LoseUI 30s\nwait 1s\ntap BtnRevive\nwait active GamePlay 30s\nwait 0.5s\n"
+         "joystick down 0.7s\nwait 0.3s\njoystick left 2.2s\nwait 0.3s\njoystick right 0.2s\n"
+         "joystick up 0.6s &\nwait 0.1s\npress Space\nwait active LoseUI 10s\n",
+         std::string("assert near Player 110 0.9 1 0.5\nassert near Map1/Stage1/Trolley/Rear 106 0.25 0.99 0.05\n"
+                     "assert active StationJester\nassert active Buffers\nassert inactive KangarooRoot2\n") +
+             kAboardAndRefill},
         {"ravine", "# Back to the ring of wheels", "joystick right 0.6s\nwait active LoseUI 10s\n",
          "assert near Player 110 0.9 1 0.5\nassert near Map1/Stage1/Trolley/Rear 106 0.25 0.99 0.05\n"
          "assert active Buffers\n"},
