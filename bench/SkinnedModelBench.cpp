@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "FrameStats.h"
+#include "OffscreenRenderer.h"
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -26,7 +27,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/gl/FrameFence.h"
-#include "engine/render/gl/OffscreenContext.h"
 
 namespace {
 
@@ -65,17 +65,9 @@ void BM_Pose(benchmark::State& state) {
 void Draw(benchmark::State& state, bool skinned) {
     const int count = int(state.range(0));
     const int width = 1280, height = 720;
-    eng::gl::OffscreenContext gl;
-    std::string err;
-    if (!gl.Create(width, height, &err)) {
-        state.SkipWithError(("no GL context: " + err).c_str());
-        return;
-    }
-    eng::SceneRenderer renderer;
-    if (!renderer.Init(&err)) {
-        state.SkipWithError(("renderer: " + err).c_str());
-        return;
-    }
+    bench::OffscreenRenderer offscreen;
+    if (!offscreen.Start(state, width, height)) return;
+    eng::SceneRenderer& renderer = offscreen.renderer;
     UseContent();
     eng::World world;
     world.MakeCurrent();
@@ -95,6 +87,7 @@ void Draw(benchmark::State& state, bool skinned) {
         float length = 1;
         if (skinned) {
             r->mesh = kCreatures[i % 3];
+            std::string err;
             auto mesh = eng::AssetDatabase::Get().Load<eng::Mesh>(r->mesh, &err);
             if (!mesh || mesh->animations.empty()) {
                 state.SkipWithError(("no model: " + err).c_str());
@@ -114,7 +107,7 @@ void Draw(benchmark::State& state, bool skinned) {
         t += 1.0f / 60.0f;
         for (Actor& a : actors) a.renderer->animationTime = std::fmod(t, a.length);
         renderer.RenderWorld(world, view, width, height);
-        gl.Swap();
+        offscreen.gl.Swap();
         eng::gl::FrameFence::Finish();
     };
     for (int i = 0; i < 10; ++i) frame();  // meshes uploaded

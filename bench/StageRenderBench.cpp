@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "FrameStats.h"
+#include "OffscreenRenderer.h"
 #include "PlayScene.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/gl/FrameFence.h"
-#include "engine/render/gl/OffscreenContext.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 #include "game/storage/FrameSettings.h"
@@ -36,17 +36,9 @@ double ProcessCpuSeconds() {
 }
 
 void RenderFrames(benchmark::State& state, int width, int height, int monsters, float scale) {
-    eng::gl::OffscreenContext gl;
-    std::string err;
-    if (!gl.Create(width, height, &err)) {
-        state.SkipWithError(("no GL context: " + err).c_str());
-        return;
-    }
-    eng::SceneRenderer renderer;
-    if (!renderer.Init(&err)) {
-        state.SkipWithError(("renderer: " + err).c_str());
-        return;
-    }
+    bench::OffscreenRenderer offscreen;
+    if (!offscreen.Start(state, width, height)) return;
+    eng::SceneRenderer& renderer = offscreen.renderer;
     bench::PlayScene scene(bench::PlayOptions{monsters, 0});
     eng::CameraSystem::For(*scene.world).SetScreenSize(width, height);
     scene.world->System<eng::UiSystem>().SetScreenSize({float(width), float(height)});
@@ -64,7 +56,7 @@ void RenderFrames(benchmark::State& state, int width, int height, int monsters, 
         renderer.RenderWorld(*scene.world, view, width, height);
         renderer.BeginOverlay(width, height);
         renderer.DrawUi(eng::BuildUiDrawList(*scene.world));
-        gl.Swap();
+        offscreen.gl.Swap();
         eng::gl::FrameFence::Finish();
     };
     for (int i = 0; i < 30; ++i) frame();  // textures and meshes uploaded, the walk under way
